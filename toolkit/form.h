@@ -1,0 +1,88 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolkit/control.h"
+
+namespace toolkit {
+
+class Program;
+class Timer;
+
+enum class BorderStyle { None, FixedSingle };
+
+// A window of the program. A form's constructor builds its controls and adds them in drawing
+// order, back to front; the program then raises its Load event. The windowed controls lie in
+// front of all windowless ones.
+class Form {
+public:
+    explicit Form(Program& program) : program_(program) {}
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    virtual ~Form() = default;
+
+    Program& program() const { return program_; }
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string text) { caption_ = std::move(text); }
+    Twips clientWidth() const { return clientWidth_; }
+    Twips clientHeight() const { return clientHeight_; }
+    void setClientSize(Twips width, Twips height) {
+        clientWidth_ = width;
+        clientHeight_ = height;
+    }
+    Colour backColor() const { return backColor_; }
+    void setBackColor(Colour c) { backColor_ = c; }
+    BorderStyle borderStyle() const { return borderStyle_; }
+    void setBorderStyle(BorderStyle style) { borderStyle_ = style; }
+    bool showInTaskbar() const { return showInTaskbar_; }
+    void setShowInTaskbar(bool on) { showInTaskbar_ = on; }
+    // Icon and picture name images the program carries within itself; empty for none.
+    const std::string& icon() const { return icon_; }
+    void setIcon(std::string name) { icon_ = std::move(name); }
+    // The picture is drawn unscaled with its top-left corner at the client area's.
+    const std::string& picture() const { return picture_; }
+    void setPicture(std::string name) { picture_ = std::move(name); }
+
+    bool isVisible() const { return visible_; }
+    // Make the form visible, centred on the screen.
+    void show();
+    // Close the form; it is destroyed, with its controls and timers, once the running handler
+    // has finished.
+    void unload();
+
+    Event<> loaded;
+
+    // Every control of the form, in drawing order, back to front.
+    const std::vector<Control*>& controls() const { return controls_; }
+    // The controls that stand on the form itself rather than in a frame.
+    const std::vector<Control*>& children() const { return children_; }
+    const std::vector<Control*>& tabOrder() const { return tabOrder_; }
+    const std::vector<Timer*>& timers() const { return timers_; }
+
+protected:
+    void add(Control& control, std::string name, Frame* container = nullptr);
+    void add(Timer& timer) { timers_.push_back(&timer); }
+    void setTabOrder(std::vector<Control*> order) { tabOrder_ = std::move(order); }
+
+private:
+    friend class Program;
+
+    Program& program_;
+    std::string caption_;
+    Twips clientWidth_ = 0;
+    Twips clientHeight_ = 0;
+    Colour backColor_ = system::buttonFace;
+    BorderStyle borderStyle_ = BorderStyle::FixedSingle;
+    bool showInTaskbar_ = true;
+    std::string icon_;
+    std::string picture_;
+    bool visible_ = false;
+    std::vector<Control*> controls_;
+    std::vector<Control*> children_;
+    std::vector<Control*> tabOrder_;
+    std::vector<Timer*> timers_;
+};
+
+}  // namespace toolkit

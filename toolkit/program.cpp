@@ -1,0 +1,89 @@
+#include "toolkit/program.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "toolkit/frame.h"
+#include "toolkit/helplauncher.h"
+
+namespace toolkit {
+
+namespace {
+// Thrown by end() and caught where the event entered the program, so that no statement of the
+// running handler, nor of any handler it is nested in, runs after it.
+struct ProgramEnd {};
+}  // namespace
+
+Program::~Program() = default;
+
+Answer Program::msgBox(std::string text, Buttons buttons, std::string title) {
+    return showMessage(MsgBox{std::move(text), std::move(title), buttons});
+}
+
+void Program::end() {
+    throw ProgramEnd{};
+}
+
+std::string Program::path() const {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path().string() : exe.parent_path().string();
+}
+
+void Program::dispatch(const std::function<void()>& handler) {
+    if (ended_) return;
+    ++depth_;
+    try {
+        handler();
+    } catch (const ProgramEnd&) {
+        ended_ = true;
+    }
+    --depth_;
+    if (ended_) {
+        if (depth_ == 0) programEnded();
+        else throw ProgramEnd{};
+        return;
+    }
+    if (depth_ == 0) destroyUnloaded();
+}
+
+void Program::show(Form& form) {
+    form.visible_ = true;
+    formShown(form);
+}
+
+void Program::unload(Form& form) {
+    const auto it = std::find_if(forms_.begin(), forms_.end(), [&](const auto& f) { return f.get() == &form; });
+    if (it == forms_.end()) return;
+    form.visible_ = false;
+    formUnloaded(form);
+    unloaded_.push_back(std::move(*it));
+    forms_.erase(it);
+    if (depth_ == 0) destroyUnloaded();
+}
+
+void Program::destroyUnloaded() {
+    unloaded_.clear();
+}
+
+void Form::show() {
+    program_.show(*this);
+}
+
+void Form::unload() {
+    program_.unload(*this);
+}
+
+void Form::add(Control& control, std::string name, Frame* container) {
+    control.name_ = std::move(name);
+    control.form_ = this;
+    control.container_ = container;
+    controls_.push_back(&control);
+    (container ? container->children_ : children_).push_back(&control);
+}
+
+void HelpLauncher::showHelp() {
+    program_.showHelp(helpFile_, helpCommand_);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+
+#include "toolkit/buttons.h"
+#include "toolkit/controlarray.h"
+#include "toolkit/form.h"
+#include "toolkit/frame.h"
+#include "toolkit/helplauncher.h"
+#include "toolkit/label.h"
+#include "toolkit/shapes.h"
+#include "toolkit/textbox.h"
+#include "toolkit/updown.h"
+#include "rules/board.h"
+
+// The main window. All game state lives in its controls: a cell is the fill colour of
+// shpDot(i), the player to move is the back colour of shpTurn, the remaining pieces are the
+// captions of lblGreen and lblRed, and the settings are the values of the settings panel.
+class frmDotrune : public toolkit::Form {
+public:
+    explicit frmDotrune(toolkit::Program& program);
+
+    toolkit::Label lblTurn;
+    toolkit::Shape shpTurn;
+    toolkit::Label lblGreen;
+    toolkit::Label lblRed;
+    toolkit::ControlArray<toolkit::Label> lblDrop{kColumns};
+    toolkit::ControlArray<toolkit::Shape> shpSquare{kCells};
+    toolkit::ControlArray<toolkit::Shape> shpDot{kCells};
+    toolkit::Line Line1;
+    toolkit::Label lblPieces;
+    toolkit::TextBox txtPieces;
+    toolkit::UpDown UDPieces;
+    toolkit::CheckBox chkInfinite;
+    toolkit::Label lblConnect;
+    toolkit::TextBox txtConnect;
+    toolkit::UpDown UDConnect;
+    toolkit::Frame frmTurn;
+    toolkit::ControlArray<toolkit::OptionButton> optFirst{2};
+    toolkit::Frame frmShape;
+    toolkit::ControlArray<toolkit::OptionButton> optShape{2};
+    toolkit::CommandButton cmdBegin;
+    toolkit::CommandButton cmdRestart;
+    toolkit::CommandButton cmdHelp;
+    toolkit::HelpLauncher CommonDialog;
+
+    // The line length needed to win.
+    std::int16_t intWinLength = 0;
+
+    // Board and piece drop.
+    void Drop(std::int16_t intCol);
+    bool IsFilled();
+
+    // Line detection: each paints the first line of intWinLength cells of the turn colour it
+    // finds blue and returns true, or changes nothing and returns false.
+    bool chkRow();
+    bool chkCol();
+    bool chklDiag();
+    bool chkRDiag();
+
+    // The move cycle.
+    void lblDrop_Click(toolkit::Index index);
+    void Check();
+    void GameEnd();
+
+    // Setup and play states.
+    void Form_Load();
+    void GameDisable();
+    void GameEnable();
+    void cmdBegin_Click();
+    void cmdRestart_Click();
+
+    // Game settings.
+    void UDPieces_Change();
+    void UDConnect_Change();
+    void txtPieces_Change();
+    void txtConnect_Change();
+    void optFirst_Click(toolkit::Index index);
+    void optShape_Click(toolkit::Index index);
+
+    // Help.
+    void cmdHelp_Click();
+};
