@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "toolkit/buttons.h"
 #include "toolkit/form.h"

@@ -1,1 +1,59 @@
+#include <filesystem>
+#include <string>
+
+#include "toolkit/program.h"
 #include "ui/frmDotrune.h"
+
+using toolkit::Index;
+
+namespace {
+const char* const kHelpFileName = "DotruneHelp.hlp";
+constexpr std::int16_t kStartLength = 4;
+
+std::int32_t toInt32(const std::string& text) { return std::stoi(text); }
+}  // namespace
+
+void frmDotrune::Form_Load() {
+    // Exactly one platform separator between the program's folder and the help file's name.
+    program().setHelpFile((std::filesystem::path(program().path()) / kHelpFileName).string());
+    shpTurn.setBackColor(kGreen);
+    intWinLength = kStartLength;
+    // The pieces first, so that the line-length check compares with the real number of pieces.
+    UDPieces.setValue(toInt32(txtPieces.text()));
+    UDConnect.setValue(toInt32(txtConnect.text()));
+    GameDisable();
+}
+
+void frmDotrune::GameDisable() {
+    for (Index c = 0; c < kColumns; ++c) lblDrop(c).setEnabled(false);
+    UDPieces.setEnabled(true);
+    chkInfinite.setEnabled(true);
+    UDConnect.setEnabled(true);
+    optFirst(0).setEnabled(true);
+    optFirst(1).setEnabled(true);
+    cmdBegin.setEnabled(true);
+    cmdRestart.setEnabled(false);
+}
+
+void frmDotrune::GameEnable() {
+    for (Index c = 0; c < kColumns; ++c) lblDrop(c).setEnabled(true);
+    UDPieces.setEnabled(false);
+    chkInfinite.setEnabled(false);
+    UDConnect.setEnabled(false);
+    optFirst(0).setEnabled(false);
+    optFirst(1).setEnabled(false);
+    for (Index i = 0; i < kCells; ++i) shpDot(i).setFillColor(kBlack);
+    cmdBegin.setEnabled(false);
+    cmdRestart.setEnabled(true);
+    txtPieces_Change();
+}
+
+void frmDotrune::cmdBegin_Click() {
+    GameEnable();
+}
+
+void frmDotrune::cmdRestart_Click() {
+    const toolkit::Answer answer =
+        program().msgBox("Do you want to begin a new game?", toolkit::Buttons::OkCancel, "Restart Game");
+    if (answer == toolkit::Answer::Ok) GameDisable();
+}

@@ -1,0 +1,7 @@
+#include "app/frmSplash.h"
+#include "toolkit/application.h"
+#include "toolkit/program.h"
+
+int main(int argc, char** argv) {
+    return toolkit::run(argc, argv, [](toolkit::Program& program) { program.load<frmSplash>().show(); });
+}
