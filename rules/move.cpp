@@ -1,1 +1,62 @@
+#include <charconv>
+#include <string>
+
+#include "toolkit/program.h"
 #include "ui/frmDotrune.h"
+
+namespace {
+
+constexpr const char* kGameOver = "Game Over";
+
+// A counter is the caption of its label, read as a number; text that is no number reads as 0.
+double piecesLeft(const toolkit::Label& counter) {
+    double pieces = 0;
+    const std::string& text = counter.caption();
+    std::from_chars(text.data(), text.data() + text.size(), pieces);
+    return pieces;
+}
+
+// Written back as decimal digits: "20" becomes "19".
+void countDown(toolkit::Label& counter) {
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, piecesLeft(counter) - 1);
+    counter.setCaption(std::string(digits, written.ptr));
+}
+
+toolkit::Colour otherPlayer(toolkit::Colour turn) { return turn == kGreen ? kRed : kGreen; }
+
+}  // namespace
+
+void frmDotrune::lblDrop_Click(toolkit::Index index) {
+    Drop(index);
+    if (chkInfinite.value() == 0) countDown(shpTurn.backColor() == kGreen ? lblGreen : lblRed);
+    Check();
+    // Only now, so that the win message names the mover; also after a finished game, so that
+    // the other colour begins the next one.
+    shpTurn.setBackColor(otherPlayer(shpTurn.backColor()));
+}
+
+void frmDotrune::Check() {
+    // Every scan runs, so that a move completing lines in several directions has each marked.
+    const bool inRow = chkRow();
+    const bool inColumn = chkCol();
+    const bool inDownDiagonal = chklDiag();
+    const bool inUpDiagonal = chkRDiag();
+    if (inRow || inColumn || inDownDiagonal || inUpDiagonal) {
+        program().msgBox(shpTurn.backColor() == kGreen ? "Green Won" : "Red Won", toolkit::Buttons::Ok, kGameOver);
+        GameEnd();
+        return;
+    }
+    const bool greenOut = piecesLeft(lblGreen) == 0;
+    const bool redOut = piecesLeft(lblRed) == 0;
+    const bool filled = IsFilled();
+    if (filled || (greenOut && redOut)) {
+        program().msgBox("Draw", toolkit::Buttons::Ok, kGameOver);
+        GameEnd();
+    }
+}
+
+void frmDotrune::GameEnd() {
+    if (program().msgBox("Play Again?", toolkit::Buttons::YesNo, kGameOver) == toolkit::Answer::No) program().end();
+    GameDisable();
+}
