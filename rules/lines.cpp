@@ -37,7 +37,21 @@ public:
         return line(first, [end](Index i) { return i != end; });
     }
 
+    // First the diagonals that start in column 0, top to bottom: they reach the top or bottom row
+    // before the right edge. Then those that start in the given row, left to right: they stop at
+    // the right edge instead of wrapping into column 0.
+    bool diagonals(Index startRow) {
+        for (Index row = 0; row < kRows; ++row)
+            if (line(cellAt(row, 0), onBoard)) return true;
+        for (Index column = 0; column < kColumns; ++column)
+            if (line(cellAt(startRow, column), onBoardLeftOfEdge)) return true;
+        return false;
+    }
+
 private:
+    static bool onBoard(Index i) { return i >= 0 && i < kCells; }
+    static bool onBoardLeftOfEdge(Index i) { return onBoard(i) && !inColumnZero(i); }
+
     bool matches(Index i) const {
         const toolkit::Colour colour = form_.shpDot(i).fillColor();
         return colour == form_.shpTurn.backColor() || colour == kBlue;
@@ -60,9 +74,6 @@ private:
     std::int16_t run_ = 0;
 };
 
-bool onBoard(Index i) { return i >= 0 && i < kCells; }
-bool onBoardLeftOfEdge(Index i) { return onBoard(i) && !inColumnZero(i); }
-
 }  // namespace
 
 bool frmDotrune::chkRow() {
@@ -79,24 +90,12 @@ bool frmDotrune::chkCol() {
     return false;
 }
 
-// The diagonals that start in column 0 reach the bottom row before the right edge; those that
-// start in row 0 stop at the right edge instead of wrapping into the next row.
 bool frmDotrune::chklDiag() {
     LineScan scan(*this, kStepDownRight);
-    for (Index row = 0; row < kRows; ++row)
-        if (scan.line(cellAt(row, 0), onBoard)) return true;
-    for (Index column = 0; column < kColumns; ++column)
-        if (scan.line(cellAt(0, column), onBoardLeftOfEdge)) return true;
-    return false;
+    return scan.diagonals(0);
 }
 
-// The diagonals that start in column 0 reach the top row before the right edge; those that
-// start in row 7 stop at the right edge instead of wrapping into the same row's column 0.
 bool frmDotrune::chkRDiag() {
     LineScan scan(*this, kStepUpRight);
-    for (Index row = 0; row < kRows; ++row)
-        if (scan.line(cellAt(row, 0), onBoard)) return true;
-    for (Index column = 0; column < kColumns; ++column)
-        if (scan.line(cellAt(kRows - 1, column), onBoardLeftOfEdge)) return true;
-    return false;
+    return scan.diagonals(kRows - 1);
 }
