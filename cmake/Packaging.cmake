@@ -1,0 +1,25 @@
+# A Debian package of the installed files: cpack in the build tree writes dotrune_<version>_<arch>.deb.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME dotrune)
+set(CPACK_PACKAGE_VENDOR "The Dotrune authors")
+set(CPACK_PACKAGE_CONTACT "The Dotrune authors <authors@dotrune.io>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Green and Red take turns dropping pieces into the columns of an upright board of 11 columns \
+and 8 rows; the first straight line of the chosen length, in a row, a column or a diagonal, wins \
+and is painted blue. The players choose the number of pieces, the length of the winning line, \
+who moves first and the shape of the pieces before each game.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+# Declared rather than computed, so that building the package needs no dpkg-dev. The xcb platform
+# plugin that draws the windows comes with libqt6gui6.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), fonts-liberation, libstdc++6, libgcc-s1, libc6")
+
+include(CPack)
