@@ -5,11 +5,12 @@ set(CPACK_PACKAGE_NAME dotrune)
 set(CPACK_PACKAGE_VENDOR "The Dotrune authors")
 set(CPACK_PACKAGE_CONTACT "The Dotrune authors <authors@dotrune.io>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Green and Red take turns dropping pieces into the columns of an upright board of 11 columns \
-and 8 rows; the first straight line of the chosen length, in a row, a column or a diagonal, wins \
-and is painted blue. The players choose the number of pieces, the length of the winning line, \
-who moves first and the shape of the pieces before each game.")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Green and Red take turns dropping pieces into the columns of an upright board"
+    "of 11 columns and 8 rows. The first straight line of the chosen length, in a"
+    "row, a column or a diagonal, wins and is painted blue. Before each game the"
+    "players choose the number of pieces, the length of the winning line, who"
+    "moves first and the shape of the pieces.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -1,0 +1,415 @@
+#!/usr/bin/env python3
+"""Runs the real game on a virtual X server of its own and drives it as the players would.
+
+    dotrune_x11.py SCENARIO EXECUTABLE
+
+startup  the splash comes first, without a task bar entry; the main window follows it about
+         2.5 s after the start, never together with it, and a click on the splash changes nothing
+game     Begin, then Green and Red drop in turn until Green has four in column 0: the line turns
+         blue, "Game Over" boxes follow, and No at the second one ends the program with status 0
+help     "?" opens the help viewer beside the main window, and a second press opens no second one
+
+Exits 0 when the scenario holds, 1 when it does not, 77 (skipped) while the executable is missing.
+Every wait polls in small steps up to a bound; nothing waits on a person.
+"""
+
+import os
+import re
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIPPED = 77
+SCREEN = (1280, 1024)
+POLL = 0.02
+TWIPS_PER_PIXEL = 15
+
+MAIN_TITLE = "Dotrune 2.0"
+MAIN_SIZE = (533, 341)
+SPLASH_SIZE = (462, 344)
+GAME_OVER = "Game Over"
+SPLASH_SECONDS = 2.5
+SHOWN_AFTER = (2.0, 4.0)
+
+# Colours as the screen shows them, red-green-blue.
+BLACK = (0, 0, 0)
+GREEN = (0, 255, 0)
+RED = (255, 0, 0)
+BLUE = (0, 0, 255)
+WINDOW_BACK = (255, 255, 192)
+ROWS = 8
+
+
+def centre(left, top, width, height):
+    """The pixel at the centre of a rectangle given in twips."""
+    return (round((left + width / 2) / TWIPS_PER_PIXEL - 0.5),
+            round((top + height / 2) / TWIPS_PER_PIXEL - 0.5))
+
+
+BEGIN = centre(6240, 3720, 1335, 495)
+HELP = centre(7680, 4680, 255, 375)
+
+
+def drop_label(column):
+    return centre(360 + 480 * column, 720, 495, 255)
+
+
+def cell(row, column):
+    return centre(480 + 480 * column, 1080 + 480 * row, 255, 255)
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, timeout, probe):
+    """Polls probe until it returns something true, and returns that; fails after timeout s."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"gave up after {timeout:.1f} s waiting for {what}")
+        time.sleep(POLL)
+
+
+class VirtualDisplay:
+    """An Xvfb server on the first free display number, with no TCP listener."""
+
+    def __enter__(self):
+        self.log = tempfile.TemporaryFile()
+        readable, writable = os.pipe()
+        width, height = SCREEN
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(writable), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(writable,), stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
+        os.close(writable)
+        try:
+            number = b""
+            deadline = time.monotonic() + 15
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([readable], [], [], left)[0]:
+                    raise Failure("Xvfb did not report its display number in time")
+                chunk = os.read(readable, 16)
+                if not chunk:
+                    self.log.seek(0)
+                    raise Failure("Xvfb ended before it was ready:\n"
+                                  + self.log.read().decode(errors="replace"))
+                number += chunk
+        finally:
+            os.close(readable)
+        self.env = {key: value for key, value in os.environ.items()
+                    if key not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY")}
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+        self.env["QT_QPA_PLATFORM"] = "xcb"
+        return self
+
+    def __exit__(self, *exc):
+        self.server.terminate()
+        try:
+            self.server.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            self.server.kill()
+            self.server.wait()
+        self.log.close()
+
+    def run(self, *args, check=True, binary=False):
+        done = subprocess.run(args, env=self.env, capture_output=True, timeout=10,
+                              text=not binary)
+        if check and done.returncode != 0:
+            raise Failure(f"{' '.join(args)} failed ({done.returncode}): {done.stderr}")
+        return done
+
+
+class Window:
+    def __init__(self, display, wid):
+        self.display = display
+        self.wid = wid
+        self.props = display.run("xprop", "-id", wid, check=False).stdout
+        info = display.run("xwininfo", "-id", wid, check=False).stdout
+        self.geometry = {}
+        for line in info.splitlines():
+            key, _, value = line.strip().partition(":")
+            if key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+                self.geometry[key] = int(value)
+        self.title = self.prop("WM_NAME").strip('"')
+
+    def prop(self, name):
+        """The value of one property as xprop prints it, or "" when the window has none."""
+        for line in self.props.splitlines():
+            if line.startswith(name + "("):
+                return line.partition(" = ")[2]
+        return ""
+
+    def hints(self):
+        return [line.strip() for line in self.props.splitlines() if line.startswith("\t\t")]
+
+    @property
+    def size(self):
+        return (self.geometry.get("Width"), self.geometry.get("Height"))
+
+    @property
+    def place(self):
+        return (self.geometry.get("Absolute upper-left X"),
+                self.geometry.get("Absolute upper-left Y"))
+
+    def is_centred(self):
+        (x, y), (width, height) = self.place, self.size
+        return (abs(x - (SCREEN[0] - width) / 2) <= 2
+                and abs(y - (SCREEN[1] - height) / 2) <= 2)
+
+    def __repr__(self):
+        return f"window {self.wid} {self.title!r} {self.size[0]}x{self.size[1]}"
+
+    def click(self, point):
+        x, y = point
+        self.display.run("xdotool", "mousemove", "--window", self.wid, str(x), str(y),
+                         "click", "1")
+
+    def key(self, name):
+        self.display.run("xdotool", "windowfocus", self.wid)
+        self.display.run("xdotool", "key", name)
+
+    def raise_(self):
+        self.display.run("xdotool", "windowraise", self.wid)
+
+    def grab(self):
+        """The window's pixels as shown on the screen: a function from (x, y) to (r, g, b)."""
+        ppm = self.display.run("import", "-window", self.wid, "-depth", "8", "ppm:-",
+                               binary=True).stdout
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+        if not header:
+            raise Failure(f"unreadable screenshot of {self}")
+        width, pixels = int(header[1]), ppm[header.end():]
+
+        def at(point):
+            x, y = point
+            offset = 3 * (y * width + x)
+            return tuple(pixels[offset:offset + 3])
+        return at
+
+
+class Game:
+    """The program under test, started on the virtual display."""
+
+    def __init__(self, display, executable):
+        self.display = display
+        self.runtime = tempfile.TemporaryDirectory()
+        os.chmod(self.runtime.name, 0o700)
+        env = dict(display.env, XDG_RUNTIME_DIR=self.runtime.name)
+        self.output = tempfile.TemporaryFile()
+        self.started = time.monotonic()
+        self.process = subprocess.Popen([executable], env=env, stdin=subprocess.DEVNULL,
+                                        stdout=self.output, stderr=subprocess.STDOUT)
+
+    def elapsed(self):
+        return time.monotonic() - self.started
+
+    def windows(self):
+        """The program's mapped top-level windows."""
+        found = self.display.run("xdotool", "search", "--onlyvisible", "--pid",
+                                 str(self.process.pid), check=False).stdout.split()
+        return [Window(self.display, wid) for wid in found]
+
+    def window(self, title, timeout=10):
+        return wait_for(f"a window titled {title!r}", timeout, lambda: next(
+            (w for w in self.windows() if w.title == title), None))
+
+    def running(self):
+        return self.process.poll() is None
+
+    def close(self):
+        if self.running():
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.output.seek(0)
+        text = self.output.read().decode(errors="replace").strip()
+        if text:
+            print("--- the program's output ---\n" + text)
+        self.output.close()
+        self.runtime.cleanup()
+
+
+def expect(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def near(colour, wanted):
+    return all(abs(a - b) <= 8 for a, b in zip(colour, wanted))
+
+
+def startup(game):
+    splash = main = None
+    splash_at = shown_at = None
+    clicked = False
+    while shown_at is None or game.elapsed() < shown_at + 0.5:
+        expect(game.running(), "the program ended during start-up")
+        expect(game.elapsed() < SHOWN_AFTER[1] + 1,
+               f"no main window within {SHOWN_AFTER[1] + 1:.0f} s of the start")
+        windows = game.windows()
+        shown = [w for w in windows if w.title == MAIN_TITLE]
+        others = [w for w in windows if w.title != MAIN_TITLE]
+        expect(not (shown and others), f"the main window is shown together with {others}")
+        if others:
+            expect(shown_at is None, f"{others} shown after the main window")
+            expect(len(others) == 1, f"more than one window before the main window: {others}")
+            if splash is None:
+                splash, splash_at = others[0], game.elapsed()
+            elif not clicked and game.elapsed() > splash_at + 0.3:
+                splash.click((SPLASH_SIZE[0] // 2, SPLASH_SIZE[1] // 2))
+                clicked = True
+        if shown and main is None:
+            expect(splash is not None, "the main window came up before any splash")
+            main, shown_at = shown[0], game.elapsed()
+        time.sleep(POLL)
+    print(f"splash shown at {splash_at:.2f} s, main window at {shown_at:.2f} s")
+
+    expect(clicked, "the splash went before it could be clicked")
+    expect(SHOWN_AFTER[0] <= shown_at <= SHOWN_AFTER[1],
+           f"the main window came up {shown_at:.2f} s after the start, "
+           f"not about {SPLASH_SECONDS} s")
+    expect_splash(splash)
+    expect_main_window(main)
+
+
+def expect_splash(splash):
+    window_type = splash.prop("_NET_WM_WINDOW_TYPE")
+    state = splash.prop("_NET_WM_STATE")
+    typed_splash = "_NET_WM_WINDOW_TYPE_SPLASH" in window_type
+    expect(typed_splash or "_NET_WM_STATE_SKIP_TASKBAR" in state,
+           f"the splash would have a task bar entry: type {window_type!r}, state {state!r}")
+    motif = [int(field, 16) for field in splash.prop("_MOTIF_WM_HINTS").split(", ") if field]
+    expect(typed_splash or (len(motif) >= 3 and motif[0] & 2 and motif[2] == 0),
+           "the splash would get a window frame")
+    expect(splash.title == "", f"the splash has the caption {splash.title!r}")
+    expect(splash.size == SPLASH_SIZE, f"the splash is {splash.size}, not {SPLASH_SIZE}")
+    expect(splash.is_centred(), f"the splash at {splash.place} is not centred")
+
+
+def expect_main_window(main):
+    expect(main.size == MAIN_SIZE, f"the main window is {main.size}, not {MAIN_SIZE}")
+    expect(main.is_centred(), f"the main window at {main.place} is not centred")
+    expect("SKIP_TASKBAR" not in main.prop("_NET_WM_STATE"),
+           "the main window has no task bar entry")
+    expect("_NET_WM_WINDOW_TYPE_SPLASH" not in main.prop("_NET_WM_WINDOW_TYPE"),
+           "the main window is typed as a splash")
+    width, height = MAIN_SIZE
+    hints = main.hints()
+    expect(f"program specified minimum size: {width} by {height}" in hints
+           and f"program specified maximum size: {width} by {height}" in hints,
+           f"the main window can be resized: {hints}")
+    motif = [int(field, 16) for field in main.prop("_MOTIF_WM_HINTS").split(", ") if field]
+    if len(motif) >= 2 and motif[0] & 1:
+        expect(not motif[1] & 0x10, "the main window can be maximised")
+
+
+def expect_cells(picture, cells, what):
+    wrong = [(row, column, picture(cell(row, column)), colour)
+             for row, column, colour in cells if not near(picture(cell(row, column)), colour)]
+    expect(not wrong, f"{what}: (row, column, shown, expected) {wrong}")
+
+
+def game_to_the_end(game):
+    main = game.window(MAIN_TITLE)
+    needs_screenshots()
+    picture = main.grab()
+    expect(near(picture((4, 4)), WINDOW_BACK),
+           f"the window's back colour is {picture((4, 4))}, not {WINDOW_BACK}")
+    expect_cells(picture, [(row, column, BLACK) for row in range(ROWS) for column in (0, 1)],
+                 "a new board is not empty")
+
+    main.click(BEGIN)
+    heights = {0: 0, 1: 0}
+    moves = [(0, GREEN), (1, RED)] * 3 + [(0, GREEN)]
+    for number, (column, colour) in enumerate(moves, 1):
+        main.click(drop_label(column))
+        row = ROWS - 1 - heights[column]
+        heights[column] += 1
+        if number < len(moves):
+            wait_for(f"move {number}: a piece at row {row}, column {column}", 5,
+                     lambda: near(main.grab()(cell(row, column)), colour))
+            expect(not [w for w in game.windows() if w.title == GAME_OVER],
+                   f"the game ended after move {number}")
+
+    box = game.window(GAME_OVER, timeout=5)
+    winning = [(row, 0, BLUE) for row in range(ROWS - 4, ROWS)]
+    red = [(row, 1, RED) for row in range(ROWS - 3, ROWS)]
+    expect_cells(main.grab(), winning + red, "after Green's fourth piece in column 0")
+    print(f"the win is shown: {box}")
+    box.key("Return")
+
+    again = wait_for("the \"Play Again?\" box", 5, lambda: next(
+        (w for w in game.windows() if w.title == GAME_OVER and w.wid != box.wid), None))
+    print(f"asked to play again: {again}")
+    again.key("n")
+    try:
+        status = game.process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program is still running after No at \"Play Again?\"") from None
+    expect(status == 0, f"the program ended with status {status}, not 0")
+    print("No ended the program with status 0")
+
+
+def help_viewer(game):
+    main = game.window(MAIN_TITLE)
+    main.click(HELP)
+    viewer = wait_for("the help viewer", 5, lambda: next(
+        (w for w in game.windows() if w.title != MAIN_TITLE), None))
+    print(f"help viewer: {viewer}")
+    expect(viewer.title, "the help viewer has no title")
+    expect(main.wid in [w.wid for w in game.windows()], "the main window went with the help")
+    main.raise_()
+    main.click(HELP)
+    wait_for("the help viewer to be raised again", 5, lambda: viewer.wid in [
+        w.wid for w in game.windows()])
+    expect(len(game.windows()) == 2, f"a second press opened more: {game.windows()}")
+    expect(game.running(), "the program ended")
+
+
+def needs_screenshots():
+    if shutil.which("import") is None:
+        raise Failure("this test reads the screen with ImageMagick's import: "
+                      "install imagemagick (scripts/setup does)")
+
+
+SCENARIOS = {"startup": startup, "game": game_to_the_end, "help": help_viewer}
+
+
+def main(argv):
+    if len(argv) != 3 or argv[1] not in SCENARIOS:
+        print(__doc__, file=sys.stderr)
+        return 2
+    scenario, executable = SCENARIOS[argv[1]], argv[2]
+    if not os.access(executable, os.X_OK):
+        print(f"skipped: the game's executable {executable} has not been built")
+        return SKIPPED
+    for tool in ("Xvfb", "xdotool", "xprop", "xwininfo"):
+        if shutil.which(tool) is None:
+            print(f"{tool} is missing: run scripts/setup to install what the tests need")
+            return 1
+    try:
+        with VirtualDisplay() as display:
+            game = Game(display, executable)
+            try:
+                scenario(game)
+            finally:
+                game.close()
+    except Failure as failure:
+        print(f"FAILED: {failure}")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,47 @@
+# Installs the build tree into an empty prefix and checks that exactly the expected files arrive:
+# the program with its help file beside it, the desktop entry, the AppStream metadata and the
+# icons at their sizes.
+#
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DBINDIR=... -DDATADIR=... -DAPP_ID=... -P install_tree.cmake
+
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${status}")
+endif()
+
+set(expected
+    ${BINDIR}/dotrune
+    ${BINDIR}/DotruneHelp.hlp
+    ${DATADIR}/applications/${APP_ID}.desktop
+    ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
+    ${DATADIR}/icons/hicolor/32x32/apps/${APP_ID}.png
+    ${DATADIR}/icons/hicolor/256x256/apps/${APP_ID}.png)
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
+list(SORT installed)
+list(SORT expected)
+if(NOT installed STREQUAL expected)
+    string(REPLACE ";" "\n  " installed "${installed}")
+    string(REPLACE ";" "\n  " expected "${expected}")
+    message(FATAL_ERROR "installed:\n  ${installed}\nexpected:\n  ${expected}")
+endif()
+
+execute_process(COMMAND test -x ${PREFIX}/${BINDIR}/dotrune RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${BINDIR}/dotrune is not executable")
+endif()
+
+# A PNG's width and height are the two 32-bit big-endian numbers at byte 16.
+foreach(size 32 256)
+    set(icon ${PREFIX}/${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+    file(READ ${icon} header LIMIT 24 HEX)
+    string(SUBSTRING "${header}" 0 16 signature)
+    string(SUBSTRING "${header}" 32 8 width)
+    string(SUBSTRING "${header}" 40 8 height)
+    math(EXPR width "0x${width}")
+    math(EXPR height "0x${height}")
+    if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT width EQUAL size OR NOT height EQUAL size)
+        message(FATAL_ERROR "${icon} is not a ${size}x${size} PNG (${width}x${height})")
+    endif()
+endforeach()
