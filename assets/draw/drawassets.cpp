@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QLinearGradient>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -18,8 +19,8 @@
 #include <QTransform>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,7 @@ std::vector<Disc> staircase() {
 }
 
 // The sixteen-colour palette. Index 0 is the transparent background.
+// clang-format off
 enum Ink : uchar {
     Clear, Shine,
     GreenPale, GreenLight, GreenMid, GreenDark, GreenDeep, GreenRim, GreenEdge,
@@ -65,11 +67,13 @@ const std::array<QRgb, InkCount> kIconPalette = {
     qRgb(255, 200, 184), qRgb(255, 84, 68), qRgb(222, 28, 34), qRgb(168, 12, 26), qRgb(114, 6, 20),
     qRgb(204, 76, 96), qRgb(52, 8, 12),
 };
+// clang-format on
 
 // One disc of the 32-pixel icon, lit from the top left. Letters name tones of the piece's colour:
-// e edge, p pale, l light, m mid, d dark, x deep, r the light the board reflects back; s is the
-// white shine and . the background.
+// e edge, p pale, l light, m mid, d dark, x deep, r reflected light; s is the white shine and . the
+// background.
 constexpr int kSpriteSize = kIconSize / kStairs;
+// clang-format off
 constexpr std::array<std::string_view, kSpriteSize> kDiscSprite = {
     "..eeee..",
     ".epplme.",
@@ -80,20 +84,30 @@ constexpr std::array<std::string_view, kSpriteSize> kDiscSprite = {
     ".eddxre.",
     "..eeee..",
 };
+// clang-format on
 static_assert(std::ranges::all_of(kDiscSprite, [](std::string_view row) { return row.size() == kSpriteSize; }));
 
 uchar ink(char tone, Piece piece) {
     const bool green = piece == Piece::Green;
     switch (tone) {
-    case 's': return Shine;
-    case 'p': return green ? GreenPale : RedPale;
-    case 'l': return green ? GreenLight : RedLight;
-    case 'm': return green ? GreenMid : RedMid;
-    case 'd': return green ? GreenDark : RedDark;
-    case 'x': return green ? GreenDeep : RedDeep;
-    case 'r': return green ? GreenRim : RedRim;
-    case 'e': return green ? GreenEdge : RedEdge;
-    default: return Clear;
+    case 's':
+        return Shine;
+    case 'p':
+        return green ? GreenPale : RedPale;
+    case 'l':
+        return green ? GreenLight : RedLight;
+    case 'm':
+        return green ? GreenMid : RedMid;
+    case 'd':
+        return green ? GreenDark : RedDark;
+    case 'x':
+        return green ? GreenDeep : RedDeep;
+    case 'r':
+        return green ? GreenRim : RedRim;
+    case 'e':
+        return green ? GreenEdge : RedEdge;
+    default:
+        return Clear;
     }
 }
 
@@ -105,7 +119,8 @@ QImage drawIcon() {
         for (int y = 0; y < kSpriteSize; ++y) {
             for (int x = 0; x < kSpriteSize; ++x) {
                 const char tone = kDiscSprite[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-                if (tone != '.') icon.setPixel(disc.column * kSpriteSize + x, disc.row * kSpriteSize + y, ink(tone, disc.piece));
+                if (tone != '.')
+                    icon.setPixel(disc.column * kSpriteSize + x, disc.row * kSpriteSize + y, ink(tone, disc.piece));
             }
         }
     }
@@ -149,7 +164,6 @@ QImage drawLargeIcon() {
     }
     return icon;
 }
-
 
 // ---- The splash picture: the title, the version, two builders at a wall of yellow bricks and
 // ---- the credit line, on a purple sky. The window shows all but the bottom row.
@@ -224,7 +238,7 @@ void drawShadow(QPainter& painter, const QPainterPath& shape, QPointF offset, in
     painter.drawImage(0, 0, blurred(layer, blur));
 }
 
-// The path of a text whose baseline starts at the origin, moved so that its ink is centred on x.
+// The outline of a text on the given baseline, its ink centred on centreX.
 QPainterPath textPath(const QString& text, const QFont& font, double centreX, double baseline) {
     QPainterPath path;
     path.addText(0, 0, font, text);
@@ -337,6 +351,7 @@ void drawBrick(QPainter& painter, const QRectF& brick) {
     painter.drawLine(brick.topLeft() + QPointF(3, 2.6), brick.topRight() + QPointF(-3, 2.6));
 }
 
+// A wall in running bond: the odd courses begin and end with half a brick.
 struct Wall {
     double left;
     int bricksPerCourse;
@@ -368,12 +383,20 @@ void drawWall(QPainter& painter, const Wall& wall) {
 }
 
 void drawBrickPile(QPainter& painter, double left) {
-    constexpr std::array<std::array<double, 2>, 6> pile = {{{0, 0}, {kBrickWidth, 0}, {2 * kBrickWidth, 0},
-                                                           {kBrickWidth / 2, 1}, {1.5 * kBrickWidth, 1},
-                                                           {kBrickWidth, 2}}};
+    struct PiledBrick {
+        double x;
+        int course;
+    };
+    constexpr std::array<PiledBrick, 6> pile = {{{0, 0},
+                                                 {kBrickWidth, 0},
+                                                 {2 * kBrickWidth, 0},
+                                                 {kBrickWidth / 2, 1},
+                                                 {1.5 * kBrickWidth, 1},
+                                                 {kBrickWidth, 2}}};
     drawGroundShadow(painter, left + 1.5 * kBrickWidth, 1.7 * kBrickWidth);
-    for (const auto& [x, course] : pile) {
-        drawBrick(painter, QRectF(left + x, kGround - (course + 1) * kBrickHeight, kBrickWidth, kBrickHeight));
+    for (const PiledBrick& brick : pile) {
+        drawBrick(painter,
+                  QRectF(left + brick.x, kGround - (brick.course + 1) * kBrickHeight, kBrickWidth, kBrickHeight));
     }
 }
 
@@ -503,18 +526,28 @@ void drawScene(QPainter& painter) {
     const QColor denim(52, 78, 160);
 
     const double carrierX = 130;
-    const Builder carrier{carrierX, false, skinLight, QColor(52, 196, 64), denim, QColor(244, 244, 250),
-                          {{-2, -44}, {-7, -23}, {-14, -3}},
-                          {{2, -44}, {10, -24}, {14, -3}},
-                          {{4, -76}, {16, -62}, {30, -61}},
-                          {{-2, -76}, {8, -58}, {22, -60}},
-                          QRectF(carrierX + 10 * kBuilderScale, kGround - 75 * kBuilderScale, kBrickWidth,
-                                 kBrickHeight)};
+    const Builder carrier{
+        carrierX,
+        false,
+        skinLight,
+        QColor(52, 196, 64),
+        denim,
+        QColor(244, 244, 250),
+        {{-2, -44}, {-7, -23}, {-14, -3}},
+        {{2, -44}, {10, -24}, {14, -3}},
+        {{4, -76}, {16, -62}, {30, -61}},
+        {{-2, -76}, {8, -58}, {22, -60}},
+        QRectF(carrierX + 10 * kBuilderScale, kGround - 75 * kBuilderScale, kBrickWidth, kBrickHeight)};
     drawBuilder(painter, carrier);
 
     const QRectF slot = wall.slot(wall.courses - 1, wall.bricksInTopCourse);
     const double placerX = slot.right() + 18 * kBuilderScale;
-    const Builder placer{placerX, true, skinDark, QColor(226, 58, 52), denim.darker(115), QColor(255, 150, 30),
+    const Builder placer{placerX,
+                         true,
+                         skinDark,
+                         QColor(226, 58, 52),
+                         denim.darker(115),
+                         QColor(255, 150, 30),
                          {{-3, -44}, {-6, -23}, {-9, -3}},
                          {{3, -44}, {6, -23}, {10, -3}},
                          {{4, -77}, {16, -62}, {36, -55}},
@@ -524,8 +557,8 @@ void drawScene(QPainter& painter) {
 }
 
 void drawTitles(QPainter& painter) {
-    const QPainterPath title = textPath(QStringLiteral("Dotrune"), splashFont(kTitleFamily, 100, true),
-                                        kSplashWidth / 2.0, 100);
+    const QPainterPath title =
+        textPath(QStringLiteral("Dotrune"), splashFont(kTitleFamily, 100, true), kSplashWidth / 2.0, 100);
     drawLettering(painter, title, QColor(255, 244, 130), QColor(255, 212, 0), QColor(255, 158, 0), 7);
 
     const QPainterPath version = textPath(QStringLiteral("2.0"), splashFont(kTextFamily, 80, true), 285, 190);
