@@ -155,6 +155,16 @@ QImage drawLargeIcon() {
         painter.setBrush(fill);
         painter.drawEllipse(centre, body, body);
 
+        QColor rim = paletteColour(green ? GreenRim : RedRim);
+        rim.setAlpha(170);
+        const double rimWidth = edge * 0.9;
+        const double rimRadius = body - rimWidth;
+        painter.setPen(QPen(rim, rimWidth, Qt::SolidLine, Qt::RoundCap));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawArc(QRectF(centre - QPointF(rimRadius, rimRadius), QSizeF(2 * rimRadius, 2 * rimRadius)), -80 * 16,
+                        65 * 16);
+        painter.setPen(Qt::NoPen);
+
         const QPointF shineCentre = centre - QPointF(body * 0.38, body * 0.42);
         QRadialGradient shine(shineCentre, body * 0.3);
         shine.setColorAt(0.0, QColor(255, 255, 255, 235));
