@@ -7,7 +7,8 @@ startup  the splash comes first, without a task bar entry; the main window follo
          2.5 s after the start, never together with it, and a click on the splash changes nothing
 game     Begin, then Green and Red drop in turn until Green has four in column 0: the line turns
          blue, "Game Over" boxes follow, and No at the second one ends the program with status 0
-help     "?" opens the help viewer beside the main window, and a second press opens no second one
+help     "?" opens the help viewer beside the main window, a second press opens no second one,
+         and the game stays playable while it is open
 
 Exits 0 when the scenario holds, 1 when it does not, 77 (skipped) while the executable is missing.
 Every wait polls in small steps up to a bound; nothing waits on a person.
@@ -90,18 +91,10 @@ class VirtualDisplay:
             pass_fds=(writable,), stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
         os.close(writable)
         try:
-            number = b""
-            deadline = time.monotonic() + 15
-            while not number.endswith(b"\n"):
-                left = deadline - time.monotonic()
-                if left <= 0 or not select.select([readable], [], [], left)[0]:
-                    raise Failure("Xvfb did not report its display number in time")
-                chunk = os.read(readable, 16)
-                if not chunk:
-                    self.log.seek(0)
-                    raise Failure("Xvfb ended before it was ready:\n"
-                                  + self.log.read().decode(errors="replace"))
-                number += chunk
+            number = self.display_number(readable)
+        except Failure:
+            self.__exit__()
+            raise
         finally:
             os.close(readable)
         self.env = {key: value for key, value in os.environ.items()
@@ -109,6 +102,22 @@ class VirtualDisplay:
         self.env["DISPLAY"] = ":" + number.decode().strip()
         self.env["QT_QPA_PLATFORM"] = "xcb"
         return self
+
+    def display_number(self, readable):
+        """Xvfb writes its display number once it accepts connections."""
+        number = b""
+        deadline = time.monotonic() + 15
+        while not number.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([readable], [], [], left)[0]:
+                raise Failure("Xvfb did not report its display number in time")
+            chunk = os.read(readable, 16)
+            if not chunk:
+                self.log.seek(0)
+                raise Failure("Xvfb ended before it was ready:\n"
+                              + self.log.read().decode(errors="replace"))
+            number += chunk
+        return number
 
     def __exit__(self, *exc):
         self.server.terminate()
@@ -120,8 +129,11 @@ class VirtualDisplay:
         self.log.close()
 
     def run(self, *args, check=True, binary=False):
-        done = subprocess.run(args, env=self.env, capture_output=True, timeout=10,
-                              text=not binary)
+        try:
+            done = subprocess.run(args, env=self.env, capture_output=True, timeout=10,
+                                  text=not binary)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{' '.join(args)} did not finish in time") from None
         if check and done.returncode != 0:
             raise Failure(f"{' '.join(args)} failed ({done.returncode}): {done.stderr}")
         return done
@@ -374,6 +386,13 @@ def help_viewer(game):
     wait_for("the help viewer to be raised again", 5, lambda: viewer.wid in [
         w.wid for w in game.windows()])
     expect(len(game.windows()) == 2, f"a second press opened more: {game.windows()}")
+
+    needs_screenshots()
+    main.raise_()
+    main.click(BEGIN)
+    main.click(drop_label(0))
+    wait_for("a piece dropped while the help is open", 5,
+             lambda: near(main.grab()(cell(ROWS - 1, 0)), GREEN))
     expect(game.running(), "the program ended")
 
 
