@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <string>
+#include <utility>
 
 #include "tests/rules/boardtext.h"
 #include "tests/support/fakeprogram.h"
@@ -264,22 +265,27 @@ void finishedGameData() {
         "...........", "...........", "...........", ".G.*.......",
     } << QChar('R') << 3 << 1;
 }
+
+// Plays the move that finishes the game of the current data row and gives the answer to
+// "Play Again?"; returns the board and the mover of that row.
+std::pair<QStringList, QChar> finishGame(FakeProgram& program, frmDotrune& form, toolkit::Answer answer) {
+    QFETCH(QStringList, board);
+    QFETCH(QChar, turn);
+    QFETCH(int, column);
+    QFETCH(int, redPieces);
+    startGame(form, before(board), turn, 0, redPieces);
+    program.answers = {toolkit::Answer::Ok, answer};
+    move(program, form, column);
+    return {board, turn};
+}
 }  // namespace
 
 void MoveTest::noAtPlayAgainEndsTheProgramWithTheTurnUnpassed_data() { finishedGameData(); }
 
 void MoveTest::noAtPlayAgainEndsTheProgramWithTheTurnUnpassed() {
-    QFETCH(QStringList, board);
-    QFETCH(QChar, turn);
-    QFETCH(int, column);
-    QFETCH(int, redPieces);
-
     FakeProgram program;
     auto& form = program.load<frmDotrune>();
-    startGame(form, before(board), turn, 0, redPieces);
-    program.answers = {toolkit::Answer::Ok, toolkit::Answer::No};
-
-    move(program, form, column);
+    const auto [board, turn] = finishGame(program, form, toolkit::Answer::No);
 
     QVERIFY(program.hasEnded());
     QCOMPARE(program.shown.size(), std::size_t{2});
@@ -289,17 +295,9 @@ void MoveTest::noAtPlayAgainEndsTheProgramWithTheTurnUnpassed() {
 void MoveTest::yesAtPlayAgainEntersSetupWithTheTurnPassed_data() { finishedGameData(); }
 
 void MoveTest::yesAtPlayAgainEntersSetupWithTheTurnPassed() {
-    QFETCH(QStringList, board);
-    QFETCH(QChar, turn);
-    QFETCH(int, column);
-    QFETCH(int, redPieces);
-
     FakeProgram program;
     auto& form = program.load<frmDotrune>();
-    startGame(form, before(board), turn, 0, redPieces);
-    program.answers = {toolkit::Answer::Ok, toolkit::Answer::Yes};
-
-    move(program, form, column);
+    const auto [board, turn] = finishGame(program, form, toolkit::Answer::Yes);
 
     QVERIFY(!program.hasEnded());
     QCOMPARE(program.shown.size(), std::size_t{2});
