@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "toolkit/msgbox.h"
+#include "toolkit/qt/qtprogram.h"
+#include "toolkit/timer.h"
+
+// The real view with every seam scripted: forms get their real windows and widgets, which tests
+// click with QTest; message boxes take answers queued in advance (else their escape answer) and
+// are recorded; timers are recorded and fire only on demand; help requests are recorded; and the
+// end of the program closes its windows without ending the test process.
+class ScriptedProgram : public toolkit::qt::QtProgram {
+public:
+    struct HelpRequest {
+        std::string file;
+        std::int16_t command;
+    };
+
+    std::deque<toolkit::Answer> answers;
+    std::vector<toolkit::MsgBox> shown;
+    std::vector<HelpRequest> helpRequests;
+    std::vector<toolkit::Timer*> timers;
+    // Also open the real help viewer for each request.
+    bool opensHelpViewer = false;
+
+    // Fire a timer as the event loop would.
+    void fire(toolkit::Timer& timer);
+
+    // The widget of a windowed control of a shown form, or nullptr.
+    QWidget* widget(const toolkit::Control& control) const;
+    // A control's rectangle in its form window's coordinates, in logical pixels; empty while
+    // its form has no window.
+    QRect pixelRect(const toolkit::Control& control) const;
+
+protected:
+    toolkit::Answer showMessage(const toolkit::MsgBox& box) override;
+    void formUnloaded(toolkit::Form& form) override;
+    void timerStarted(toolkit::Timer& timer) override;
+    void showHelp(const std::string& file, std::int16_t command) override;
+    void programEnded() override;
+};

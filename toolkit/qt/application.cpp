@@ -1,0 +1,19 @@
+#include "toolkit/application.h"
+
+#include <QApplication>
+
+#include "toolkit/qt/qtprogram.h"
+
+namespace toolkit {
+
+int run(int argc, char** argv, const std::function<void(Program&)>& start) {
+    QApplication application(argc, argv);
+    // The program ends only through Program::end, which closing the main window also calls; a
+    // moment with no window shown, between the splash and the main window, is not an end.
+    QApplication::setQuitOnLastWindowClosed(false);
+    qt::QtProgram program;
+    program.dispatch([&] { start(program); });
+    return program.hasEnded() ? 0 : QApplication::exec();
+}
+
+}  // namespace toolkit

@@ -1,0 +1,52 @@
+#include "toolkit/qt/colourbutton.h"
+
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
+
+#include "toolkit/qt/painting.h"
+
+namespace toolkit::qt {
+
+namespace {
+constexpr int kFocusInset = 3;
+}
+
+ColourButton::ColourButton(QWidget* parent) : QPushButton(parent), face_(palette().color(QPalette::Button)) {
+    setAutoDefault(false);
+}
+
+void ColourButton::setFace(const QColor& colour) {
+    if (colour == face_) return;
+    face_ = colour;
+    update();
+}
+
+void ColourButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // A palette built from the face colour gives the bevel's light and shadow in its tones.
+    QPalette bevel(face_);
+    const QBrush face(face_);
+    const bool sunken = isDown() || isChecked();
+    qDrawWinButton(&painter, rect(), bevel, sunken, &face);
+
+    const QRect textRect = sunken ? rect().translated(1, 1) : rect();
+    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    painter.setFont(font());
+    if (isEnabled()) {
+        painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
+        painter.drawText(textRect, flags, text());
+    } else {
+        drawDisabledText(painter, textRect, flags, text(), bevel);
+    }
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
+        option.backgroundColor = face_;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+}  // namespace toolkit::qt

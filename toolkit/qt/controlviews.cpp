@@ -1,0 +1,186 @@
+#include "toolkit/qt/controlviews.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <functional>
+
+#include "toolkit/buttons.h"
+#include "toolkit/frame.h"
+#include "toolkit/qt/colourbutton.h"
+#include "toolkit/qt/convert.h"
+#include "toolkit/qt/formwindow.h"
+#include "toolkit/qt/spinner.h"
+#include "toolkit/textbox.h"
+#include "toolkit/updown.h"
+
+namespace toolkit::qt {
+
+void ControlView::syncAll() {
+    for (const Property property : {Property::Geometry, Property::Enabled, Property::Text, Property::Colours,
+                                    Property::Font, Property::Shape, Property::Value, Property::Range})
+        sync(property);
+}
+
+namespace {
+
+template <class M, class W>
+class View : public ControlView {
+public:
+    View(M& model, W* widget) : model_(model), widget_(widget) {}
+
+    QWidget* widget() const override { return widget_; }
+    const Control& control() const override { return model_; }
+    void sync(Property property) override {
+        switch (property) {
+        case Property::Geometry: widget_->setGeometry(toPixelRect(model_.geometry())); break;
+        case Property::Enabled: widget_->setEnabled(model_.isEnabled()); break;
+        default: syncOwn(property);
+        }
+    }
+
+protected:
+    virtual void syncOwn(Property) {}
+
+    M& model_;
+    W* widget_;
+};
+
+// The back colour fills the widget; its caption takes the system button text colour, greyed by
+// the style while disabled.
+void setColours(QWidget& widget, Colour back) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, toQColor(back, palette));
+    const QColor text = toQColor(system::buttonText, palette);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, text);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+// A check box or radio button whose state only the model decides: a click asks the model,
+// and the widget then shows what the model holds.
+template <class B>
+class ModelButton : public B {
+public:
+    explicit ModelButton(QWidget* parent) : B(parent) {}
+
+    std::function<void()> clickedByUser;
+
+protected:
+    void nextCheckState() override {
+        if (clickedByUser) clickedByUser();
+    }
+};
+
+class TextBoxView : public View<TextBox, QLineEdit> {
+public:
+    TextBoxView(TextBox& model, QWidget* parent, FormWindow& window) : View(model, new QLineEdit(parent)) {
+        QObject::connect(widget_, &QLineEdit::textEdited, widget_, [&model, &window](const QString& text) {
+            window.dispatch([&] { model.setText(text.toStdString()); });
+        });
+    }
+
+protected:
+    void syncOwn(Property property) override {
+        if (property == Property::Text) {
+            const QString text = toQString(model_.text());
+            if (widget_->text() != text) widget_->setText(text);
+            widget_->setAlignment(toQAlignment(model_.alignment()) | Qt::AlignVCenter);
+        } else if (property == Property::Value) {
+            widget_->setReadOnly(model_.isLocked());
+        }
+    }
+};
+
+class CheckBoxView : public View<CheckBox, ModelButton<QCheckBox>> {
+public:
+    CheckBoxView(CheckBox& model, QWidget* parent, FormWindow& window)
+        : View(model, new ModelButton<QCheckBox>(parent)) {
+        widget_->clickedByUser = [&model, &window] { window.dispatch([&] { model.toggle(); }); };
+    }
+
+protected:
+    void syncOwn(Property property) override {
+        if (property == Property::Text) widget_->setText(toQString(model_.caption()));
+        else if (property == Property::Value) widget_->setChecked(model_.value() != 0);
+        else if (property == Property::Colours) setColours(*widget_, model_.backColor());
+    }
+};
+
+// Option buttons are grouped by the model, not by Qt: a click selects in the model, and every
+// option button of the form then shows the model's selection.
+class OptionView : public View<OptionButton, ModelButton<QRadioButton>> {
+public:
+    OptionView(OptionButton& model, QWidget* parent, FormWindow& window)
+        : View(model, new ModelButton<QRadioButton>(parent)) {
+        widget_->setAutoExclusive(false);
+        widget_->clickedByUser = [&model, &window] {
+            if (window.dispatch([&] { model.click(); })) window.syncOptions();
+        };
+    }
+
+protected:
+    void syncOwn(Property property) override {
+        if (property == Property::Text) widget_->setText(toQString(model_.caption()));
+        else if (property == Property::Value) widget_->setChecked(model_.isSelected());
+        else if (property == Property::Colours) setColours(*widget_, model_.backColor());
+    }
+};
+
+class FrameView : public View<Frame, QGroupBox> {
+public:
+    FrameView(Frame& model, QWidget* parent) : View(model, new QGroupBox(parent)) {}
+
+protected:
+    void syncOwn(Property property) override {
+        if (property == Property::Text) widget_->setTitle(toQString(model_.caption()));
+        else if (property == Property::Colours) setColours(*widget_, model_.backColor());
+    }
+};
+
+class ButtonView : public View<CommandButton, ColourButton> {
+public:
+    ButtonView(CommandButton& model, QWidget* parent, FormWindow& window) : View(model, new ColourButton(parent)) {
+        QObject::connect(widget_, &QPushButton::clicked, widget_,
+                         [&model, &window] { window.dispatch([&] { model.click(); }); });
+    }
+
+protected:
+    void syncOwn(Property property) override {
+        if (property == Property::Text) widget_->setText(toQString(model_.caption()));
+        else if (property == Property::Colours) widget_->setFace(toQColor(model_.backColor(), widget_->palette()));
+        else if (property == Property::Font) widget_->setFont(toQFont(model_.font()));
+    }
+};
+
+class SpinnerView : public View<UpDown, SpinnerWidget> {
+public:
+    SpinnerView(UpDown& model, QWidget* parent, FormWindow& window) : View(model, new SpinnerWidget(parent)) {
+        widget_->stepped = [&model, &window](SpinnerWidget::Arrow arrow) {
+            window.dispatch([&] { arrow == SpinnerWidget::Arrow::Up ? model.stepUp() : model.stepDown(); });
+        };
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> makeView(Control& control, QWidget* parent, FormWindow& window) {
+    switch (control.kind()) {
+    case Kind::TextBox: return std::make_unique<TextBoxView>(static_cast<TextBox&>(control), parent, window);
+    case Kind::CheckBox: return std::make_unique<CheckBoxView>(static_cast<CheckBox&>(control), parent, window);
+    case Kind::OptionButton:
+        return std::make_unique<OptionView>(static_cast<OptionButton&>(control), parent, window);
+    case Kind::Frame: return std::make_unique<FrameView>(static_cast<Frame&>(control), parent);
+    case Kind::CommandButton:
+        return std::make_unique<ButtonView>(static_cast<CommandButton&>(control), parent, window);
+    case Kind::UpDown: return std::make_unique<SpinnerView>(static_cast<UpDown&>(control), parent, window);
+    case Kind::Shape:
+    case Kind::Line:
+    case Kind::Label: break;
+    }
+    return nullptr;
+}
+
+}  // namespace toolkit::qt

@@ -1,0 +1,51 @@
+#include "toolkit/qt/convert.h"
+
+namespace toolkit::qt {
+
+namespace {
+// Liberation Sans at 8 points fits every caption of the game's controls at 96 dpi.
+const char* const kDefaultFamily = "Liberation Sans";
+constexpr double kDefaultPoints = 8;
+
+QPalette::ColorRole systemRole(Colour colour) {
+    switch (colour) {
+    case system::window: return QPalette::Base;
+    case system::windowText: return QPalette::Text;
+    case system::buttonFace: return QPalette::Button;
+    case system::buttonText: return QPalette::ButtonText;
+    default: return QPalette::Window;
+    }
+}
+}  // namespace
+
+QColor toQColor(Colour colour, const QPalette& palette) {
+    if (isSystemColour(colour)) return palette.color(QPalette::Active, systemRole(colour));
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+QRectF toPixels(const Rect& r) {
+    constexpr double perPixel = kTwipsPerPixel;
+    return {r.left / perPixel, r.top / perPixel, r.width / perPixel, r.height / perPixel};
+}
+
+QRect toPixelRect(const Rect& r) { return toPixels(r).toAlignedRect(); }
+
+QFont defaultFont() { return toQFont({}); }
+
+QFont toQFont(const Font& font) {
+    QFont qfont(font.name.empty() ? QString::fromLatin1(kDefaultFamily) : toQString(font.name));
+    qfont.setPointSizeF(font.points > 0 ? font.points : kDefaultPoints);
+    return qfont;
+}
+
+Qt::Alignment toQAlignment(Alignment a) {
+    switch (a) {
+    case Alignment::Left: return Qt::AlignLeft;
+    case Alignment::Right: return Qt::AlignRight;
+    case Alignment::Center: return Qt::AlignHCenter;
+    }
+    return Qt::AlignLeft;
+}
+
+}  // namespace toolkit::qt

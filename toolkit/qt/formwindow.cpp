@@ -1,0 +1,195 @@
+#include "toolkit/qt/formwindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QToolTip>
+#include <ranges>
+#include <utility>
+
+#include "toolkit/frame.h"
+#include "toolkit/label.h"
+#include "toolkit/program.h"
+#include "toolkit/qt/controlviews.h"
+#include "toolkit/qt/convert.h"
+#include "toolkit/qt/painting.h"
+#include "toolkit/qt/spinner.h"
+
+namespace toolkit::qt {
+
+namespace {
+
+// Neither border can be maximised or resized; a borderless window is a splash, which has no
+// task bar button.
+Qt::WindowFlags flagsFor(const Form& form) {
+    if (form.borderStyle() == BorderStyle::None) return Qt::SplashScreen | Qt::FramelessWindowHint;
+    return (form.showInTaskbar() ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form) : QWidget(nullptr, flagsFor(form)), form_(&form) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(defaultFont());
+    setWindowTitle(toQString(form.caption()));
+    if (!form.icon().empty()) setWindowIcon(QIcon(toQString(form.icon())));
+    if (!form.picture().empty()) picture_.load(toQString(form.picture()));
+    setFixedSize(toPixelRect({0, 0, form.clientWidth(), form.clientHeight()}).size());
+
+    for (Control* control : form.controls())
+        if (!control->isWindowless()) viewOf(*control);
+    setUpTabOrder();
+    for (Control* control : form.controls()) control->setObserver(this);
+}
+
+FormWindow::~FormWindow() { detach(); }
+
+void FormWindow::detach() {
+    if (!form_) return;
+    for (Control* control : form_->controls()) control->setObserver(nullptr);
+    releaseSpinners();
+    pressed_ = nullptr;
+    form_ = nullptr;
+}
+
+// A frame's view is made before the controls inside it, whose widgets are its children.
+ControlView& FormWindow::viewOf(Control& control) {
+    if (const auto it = views_.find(&control); it != views_.end()) return *it->second;
+    QWidget* parent = control.container() ? viewOf(*control.container()).widget() : this;
+    auto view = makeView(control, parent, *this);
+    ControlView& made = *view;
+    made.widget()->setToolTip(toQString(control.toolTip()));
+    made.widget()->installEventFilter(this);
+    made.syncAll();
+    views_.emplace(&control, std::move(view));
+    return made;
+}
+
+void FormWindow::setUpTabOrder() {
+    QWidget* previous = nullptr;
+    for (const Control* control : form_->tabOrder()) {
+        QWidget* next = widget(*control);
+        if (!next) continue;
+        if (previous) setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+void FormWindow::showCentred() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame({}, size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+}
+
+void FormWindow::closeByProgram() {
+    closingByProgram_ = true;
+    close();
+}
+
+bool FormWindow::dispatch(const std::function<void()>& handler) {
+    if (!form_) return false;
+    form_->program().dispatch(handler);
+    return form_ != nullptr;
+}
+
+void FormWindow::syncOptions() {
+    for (const auto& [control, view] : views_)
+        if (control->kind() == Kind::OptionButton) view->sync(Property::Value);
+}
+
+void FormWindow::releaseSpinners() {
+    for (const auto& [control, view] : views_)
+        if (control->kind() == Kind::UpDown) static_cast<SpinnerWidget*>(view->widget())->release();
+}
+
+QWidget* FormWindow::widget(const Control& control) const {
+    const auto it = views_.find(&control);
+    return it == views_.end() ? nullptr : it->second->widget();
+}
+
+QRect FormWindow::controlRect(const Control& control) const {
+    if (const QWidget* w = widget(control)) return {w->mapTo(this, QPoint(0, 0)), w->size()};
+    return toPixelRect(control.geometry());
+}
+
+void FormWindow::controlChanged(Control& control, Property property) {
+    if (control.isWindowless()) {
+        if (property == Property::Geometry) update();
+        else update(toPixelRect(control.geometry()));
+        return;
+    }
+    if (const auto it = views_.find(&control); it != views_.end()) it->second->sync(property);
+}
+
+Control* FormWindow::windowlessAt(const QPoint& pos) const {
+    if (!form_) return nullptr;
+    const QPointF at = QPointF(pos) + QPointF(0.5, 0.5);
+    for (Control* control : form_->controls() | std::views::reverse)
+        if (control->isWindowless() && toPixels(control->geometry()).contains(at)) return control;
+    return nullptr;
+}
+
+void FormWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (!form_) return painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    painter.fillRect(event->rect(), toQColor(form_->backColor(), palette()));
+    if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Control* control : form_->controls())
+        if (control->isWindowless() && event->region().intersects(toPixelRect(control->geometry())))
+            paintWindowless(painter, *control, palette());
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) pressed_ = windowlessAt(event->position().toPoint());
+    QWidget::mousePressEvent(event);
+}
+
+// A label's Click is raised when the button goes up over the label it went down on.
+void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+    Control* released = windowlessAt(event->position().toPoint());
+    const Control* pressed = std::exchange(pressed_, nullptr);
+    if (released && released == pressed && released->kind() == Kind::Label)
+        dispatch([label = static_cast<Label*>(released)] { label->click(); });
+}
+
+bool FormWindow::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const Control* control = windowlessAt(help->pos());
+    if (control && !control->toolTip().empty())
+        QToolTip::showText(help->globalPos(), toQString(control->toolTip()), this, controlRect(*control));
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+// A windowed control without a tool tip shows none: the request must not pass on to the frame
+// or form behind it.
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && static_cast<QWidget*>(watched)->toolTip().isEmpty()) {
+        QToolTip::hideText();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Closing a window with its close button ends the program at once.
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (closingByProgram_ || !form_) return;
+    Program& program = form_->program();
+    program.dispatch([&] { program.end(); });
+}
+
+}  // namespace toolkit::qt

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "toolkit/form.h"
+
+namespace toolkit::qt {
+
+class ControlView;
+
+// The window of one form. It paints the form's windowless controls itself, back to front, and
+// holds a widget for each windowed control in front of them. Windowless controls stand on the
+// form itself, never in a frame. The window observes the model: a windowless control's change
+// repaints only that control's rectangle; a windowed control's change syncs its widget.
+class FormWindow : public QWidget, private ControlObserver {
+public:
+    explicit FormWindow(Form& form);
+    ~FormWindow() override;
+
+    // The window's form, or nullptr once it has been detached.
+    Form* form() const { return form_; }
+    // The form is going away: stop observing it and touch it no more.
+    void detach();
+
+    void showCentred();
+    // Close the window on the program's behalf; only a close by the user ends the program.
+    void closeByProgram();
+
+    // Run a handler of user input in the program. False when the form has gone meanwhile, so
+    // that the caller touches its control no more.
+    bool dispatch(const std::function<void()>& handler);
+    // Show every option button's selection as the model holds it.
+    void syncOptions();
+    // Let go of any spinner arrow being held.
+    void releaseSpinners();
+
+    // The widget of a windowed control of this form, or nullptr.
+    QWidget* widget(const Control& control) const;
+    // A control's rectangle in the window's coordinates, in logical pixels.
+    QRect controlRect(const Control& control) const;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void controlChanged(Control& control, Property property) override;
+    ControlView& viewOf(Control& control);
+    void setUpTabOrder();
+    Control* windowlessAt(const QPoint& pos) const;
+
+    Form* form_;
+    QPixmap picture_;
+    std::unordered_map<const Control*, std::unique_ptr<ControlView>> views_;
+    const Control* pressed_ = nullptr;
+    bool closingByProgram_ = false;
+};
+
+}  // namespace toolkit::qt

@@ -1,0 +1,159 @@
+#include "toolkit/qt/qtprogram.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <utility>
+
+#include "toolkit/qt/convert.h"
+#include "toolkit/qt/formwindow.h"
+#include "toolkit/qt/helpviewer.h"
+#include "toolkit/timer.h"
+
+namespace toolkit::qt {
+
+namespace {
+
+using Choice = std::pair<QMessageBox::StandardButton, Answer>;
+
+// The buttons of a set, first to last; the first is the default.
+std::vector<Choice> choicesOf(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::Ok: return {{QMessageBox::Ok, Answer::Ok}};
+    case Buttons::OkCancel: return {{QMessageBox::Ok, Answer::Ok}, {QMessageBox::Cancel, Answer::Cancel}};
+    case Buttons::YesNo: return {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}};
+    }
+    return {{QMessageBox::Ok, Answer::Ok}};
+}
+
+}  // namespace
+
+QtProgram::QtProgram() = default;
+
+QtProgram::~QtProgram() {
+    delete help_;
+    for (const QPointer<FormWindow>& window : windows_) delete window;
+}
+
+QWidget* QtProgram::window(const Form& form) const { return formWindow(form); }
+
+FormWindow* QtProgram::formWindow(const Form& form) const {
+    for (const QPointer<FormWindow>& window : windows_)
+        if (window && window->form() == &form) return window;
+    return nullptr;
+}
+
+HelpViewer* QtProgram::helpViewer() const { return help_; }
+
+FormWindow* QtProgram::activeWindow() const {
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+        if (*it && (*it)->form() && (*it)->isVisible()) return *it;
+    return nullptr;
+}
+
+Answer QtProgram::showMessage(const MsgBox& box) {
+    releaseSpinners();
+    const std::vector<Choice> choices = choicesOf(box.buttons);
+    const Answer escape = escapeAnswer(box.buttons);
+
+    // On the heap and guarded: ending the program closes and may delete it while it is shown.
+    QPointer<QMessageBox> dialog = new QMessageBox(activeWindow());
+    dialog->setIcon(QMessageBox::NoIcon);
+    dialog->setWindowTitle(toQString(box.title));
+    dialog->setTextFormat(Qt::PlainText);
+    dialog->setText(toQString(box.text));
+    for (const auto& [button, answer] : choices) {
+        QPushButton* added = dialog->addButton(button);
+        if (answer == escape) dialog->setEscapeButton(added);
+    }
+    dialog->setDefaultButton(choices.front().first);
+
+    boxes_.push_back(dialog);
+    dialog->exec();
+    std::erase(boxes_, dialog);
+    if (!dialog) return escape;
+
+    Answer answer = escape;
+    for (const auto& [button, choice] : choices)
+        if (dialog->clickedButton() == dialog->button(button)) answer = choice;
+    delete dialog;
+    return answer;
+}
+
+void QtProgram::formShown(Form& form) {
+    if (FormWindow* shown = formWindow(form)) {
+        shown->show();
+        shown->raise();
+        return;
+    }
+    std::erase_if(windows_, [](const QPointer<FormWindow>& gone) { return gone.isNull(); });
+    auto* made = new FormWindow(form);
+    windows_.emplace_back(made);
+    made->showCentred();
+}
+
+void QtProgram::formUnloaded(Form& form) {
+    for (const Timer* timer : form.timers()) stopTimer(*timer);
+    FormWindow* unloaded = formWindow(form);
+    if (!unloaded) return;
+    unloaded->detach();
+    unloaded->closeByProgram();
+    unloaded->deleteLater();
+}
+
+void QtProgram::timerStarted(Timer& timer) {
+    auto* clock = new QTimer(&clocks_);
+    clock->setInterval(timer.interval());
+    clock->callOnTimeout([this, &timer] { dispatch([&] { timer.fired.raise(); }); });
+    timers_[&timer] = clock;
+    clock->start();
+}
+
+void QtProgram::stopTimer(const Timer& timer) {
+    const auto it = timers_.find(&timer);
+    if (it == timers_.end()) return;
+    // It may be this very clock's timeout that unloads the form: delete it once that returns.
+    it->second->stop();
+    it->second->disconnect();
+    it->second->deleteLater();
+    timers_.erase(it);
+}
+
+// Every help command shows the file from its top: the game asks for nothing but its contents.
+void QtProgram::showHelp(const std::string& file, std::int16_t) {
+    if (!help_) {
+        help_ = new HelpViewer;
+        help_->setAttribute(Qt::WA_DeleteOnClose);
+        help_->placeBeside(activeWindow());
+    }
+    help_->showFile(toQString(file));
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void QtProgram::programEnded() {
+    closeWindows();
+    QCoreApplication::exit(0);
+}
+
+void QtProgram::closeWindows() {
+    while (!timers_.empty()) stopTimer(*timers_.begin()->first);
+    for (const QPointer<QMessageBox>& box : boxes_)
+        if (box) box->reject();
+    if (help_) help_->close();
+    for (const QPointer<FormWindow>& window : windows_) {
+        if (!window) continue;
+        window->closeByProgram();
+        window->deleteLater();
+    }
+}
+
+void QtProgram::releaseSpinners() {
+    for (const QPointer<FormWindow>& window : windows_)
+        if (window) window->releaseSpinners();
+}
+
+}  // namespace toolkit::qt

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "toolkit/program.h"
+
+class QMessageBox;
+class QTimer;
+class QWidget;
+
+namespace toolkit::qt {
+
+class FormWindow;
+class HelpViewer;
+
+// The program on the desktop: each shown form has a window, message boxes are real modal boxes,
+// timers run on the event loop, and help opens in a viewer beside the game.
+class QtProgram : public Program {
+public:
+    QtProgram();
+    ~QtProgram() override;
+
+    // The window of a form that has been shown and not unloaded, or nullptr.
+    QWidget* window(const Form& form) const;
+    // The help viewer while it is open, or nullptr.
+    HelpViewer* helpViewer() const;
+
+protected:
+    FormWindow* formWindow(const Form& form) const;
+
+    Answer showMessage(const MsgBox& box) override;
+    void formShown(Form& form) override;
+    void formUnloaded(Form& form) override;
+    void timerStarted(Timer& timer) override;
+    void showHelp(const std::string& file, std::int16_t command) override;
+    void programEnded() override;
+
+    // Close every window of the program: its forms' windows, the help viewer and any message box.
+    void closeWindows();
+    // Let go of any spinner arrow being held, so that it cannot keep stepping behind or after a
+    // modal box.
+    void releaseSpinners();
+
+private:
+    // The window in which the players are working, to stand beside: the newest one shown.
+    FormWindow* activeWindow() const;
+    void stopTimer(const Timer& timer);
+
+    std::vector<QPointer<FormWindow>> windows_;
+    std::vector<QPointer<QMessageBox>> boxes_;
+    QPointer<HelpViewer> help_;
+    QObject clocks_;
+    std::unordered_map<const Timer*, QTimer*> timers_;
+};
+
+}  // namespace toolkit::qt
