@@ -1,7 +1,6 @@
 #include "toolkit/qt/controlviews.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <functional>
@@ -11,6 +10,7 @@
 #include "toolkit/qt/colourbutton.h"
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/formwindow.h"
+#include "toolkit/qt/framewidget.h"
 #include "toolkit/qt/spinner.h"
 #include "toolkit/textbox.h"
 #include "toolkit/updown.h"
@@ -56,6 +56,7 @@ void setColours(QWidget& widget, Colour back) {
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, QPalette::WindowText, text);
     widget.setPalette(palette);
+    widget.setBackgroundRole(QPalette::Window);
     widget.setAutoFillBackground(true);
 }
 
@@ -129,9 +130,9 @@ protected:
     }
 };
 
-class FrameView : public View<Frame, QGroupBox> {
+class FrameView : public View<Frame, FrameWidget> {
 public:
-    FrameView(Frame& model, QWidget* parent) : View(model, new QGroupBox(parent)) {}
+    FrameView(Frame& model, QWidget* parent) : View(model, new FrameWidget(parent)) {}
 
 protected:
     void syncOwn(Property property) override {
