@@ -3,6 +3,9 @@
 
 set(DOTRUNE_APP_ID io.dotrune.Dotrune)
 
+# The program uses only libraries of the system, so the installed one carries no run path that
+# would let a library lying beside it stand in for them.
+set_target_properties(dotrune PROPERTIES INSTALL_RPATH "")
 install(TARGETS dotrune RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${DOTRUNE_HELP_FILE} DESTINATION ${CMAKE_INSTALL_BINDIR})
 

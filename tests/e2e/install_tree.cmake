@@ -1,6 +1,6 @@
 # Installs the build tree into an empty prefix and checks that exactly the expected files arrive:
 # the program with its help file beside it, the desktop entry, the AppStream metadata and the
-# icons at their sizes.
+# icons at their sizes; the program carries no run path.
 #
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DBINDIR=... -DDATADIR=... -DAPP_ID=... -P install_tree.cmake
 
@@ -45,3 +45,8 @@ foreach(size 32 256)
         message(FATAL_ERROR "${icon} is not a ${size}x${size} PNG (${width}x${height})")
     endif()
 endforeach()
+
+execute_process(COMMAND readelf --dynamic ${PREFIX}/${BINDIR}/dotrune OUTPUT_VARIABLE dynamic)
+if(dynamic MATCHES "RPATH|RUNPATH")
+    message(FATAL_ERROR "the installed program carries a run path:\n${dynamic}")
+endif()
