@@ -60,8 +60,8 @@ void setColours(QWidget& widget, Colour back) {
     widget.setAutoFillBackground(true);
 }
 
-// A check box or radio button whose state only the model decides: a click asks the model,
-// and the widget then shows what the model holds.
+// A check box or radio button whose state only the model decides: a click anywhere on it asks
+// the model, and the widget then shows what the model holds.
 template <class B>
 class ModelButton : public B {
 public:
@@ -70,6 +70,7 @@ public:
     std::function<void()> clickedByUser;
 
 protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
     void nextCheckState() override {
         if (clickedByUser) clickedByUser();
     }

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 #include <ranges>
 #include <utility>
 
@@ -81,9 +82,11 @@ void FormWindow::setUpTabOrder() {
     }
 }
 
+// The frame is centred as far as the platform knows its margins before the window is mapped.
 void FormWindow::showCentred() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame({}, size());
+        if (!windowHandle()) create();
+        QRect frame({}, size().grownBy(windowHandle()->frameMargins()));
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }

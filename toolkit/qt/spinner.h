@@ -26,7 +26,7 @@ public:
     void release();
 
     QRect arrowRect(Arrow arrow) const;
-    const QTimer& repeatTimer() const { return repeat_; }
+    QTimer& repeatTimer() { return repeat_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
