@@ -67,20 +67,28 @@ private slots:
 void InputTest::labelClickReachesOnlyAnEnabledFrontMostLabel_data() {
     QTest::addColumn<QPoint>("offset");
     QTest::addColumn<int>("label");
+    QTest::addColumn<bool>("twice");
     QTest::addColumn<Indices>("clicks");
-    QTest::newRow("enabled label") << QPoint(5, 5) << 0 << Indices{0};
-    QTest::newRow("disabled label") << QPoint(5, 5) << 1 << Indices{};
-    QTest::newRow("shape in front of the label") << QPoint(70, 5) << 0 << Indices{};
+    QTest::newRow("enabled label") << QPoint(5, 5) << 0 << false << Indices{0};
+    QTest::newRow("disabled label") << QPoint(5, 5) << 1 << false << Indices{};
+    QTest::newRow("shape in front of the label") << QPoint(70, 5) << 0 << false << Indices{};
+    QTest::newRow("double click") << QPoint(5, 5) << 0 << true << Indices{0};
 }
 
 void InputTest::labelClickReachesOnlyAnEnabledFrontMostLabel() {
     QFETCH(QPoint, offset);
     QFETCH(int, label);
+    QFETCH(bool, twice);
     QFETCH(Indices, clicks);
     ShownForm shown;
 
-    const QRect r = shown.program.pixelRect(shown.form.labels(static_cast<Index>(label)));
-    QTest::mouseClick(shown.window(), Qt::LeftButton, {}, r.topLeft() + offset);
+    const QPoint at = shown.program.pixelRect(shown.form.labels(static_cast<Index>(label))).topLeft() + offset;
+    QTest::mouseClick(shown.window(), Qt::LeftButton, {}, at);
+    if (twice) {
+        // As the platform delivers it: the second press comes as the double click.
+        QTest::mouseDClick(shown.window(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, at);
+    }
 
     QCOMPARE(shown.form.labelClicks, clicks);
 }

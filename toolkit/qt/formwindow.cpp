@@ -166,6 +166,10 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
         dispatch([label = static_cast<Label*>(released)] { label->click(); });
 }
 
+// The second click of a double click is a double click, not another Click: a label has no
+// handler for it.
+void FormWindow::mouseDoubleClickEvent(QMouseEvent*) { pressed_ = nullptr; }
+
 bool FormWindow::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return QWidget::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
