@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringDecoder>
+#include <QWindow>
 #include <algorithm>
 
 namespace toolkit::qt {
@@ -13,6 +14,7 @@ namespace toolkit::qt {
 namespace {
 
 constexpr int kWidth = 480;
+constexpr int kMinimumWidth = 320;
 constexpr int kMinimumHeight = 400;
 
 bool isHtml(const QByteArray& bytes) {
@@ -71,17 +73,26 @@ void HelpViewer::followLink(const QUrl& url) {
     if (target.hasFragment()) scrollToAnchor(target.fragment());
 }
 
+// The side with more room takes the viewer, narrowed to fit when it can stay readable; on a
+// screen too small for that it overlaps the window as little as it can.
 void HelpViewer::placeBeside(const QWidget* window) {
     const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const QRect game = window ? window->frameGeometry() : QRect(area.center(), QSize());
-    resize(std::min(kWidth, area.width()), std::clamp(game.height(), kMinimumHeight, area.height()));
-    const QRect frame = frameGeometry();
-    int left = game.right() + 1;
-    if (left + frame.width() > area.right() + 1) left = game.left() - frame.width();
-    left = std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
-    const int top = std::clamp(game.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const int roomRight = area.right() - game.right() - frame.left() - frame.right();
+    const int roomLeft = game.left() - area.left() - frame.left() - frame.right();
+    const bool right = roomRight >= roomLeft;
+    const int room = std::max(roomRight, roomLeft);
+    const int width = std::min(kWidth, std::max(room, kMinimumWidth));
+    const int height = std::clamp(game.height() - frame.top() - frame.bottom(), kMinimumHeight, area.height());
+    resize(width, height);
+
+    const int outerWidth = width + frame.left() + frame.right();
+    const int left = right ? std::min(game.right() + 1, area.right() + 1 - outerWidth)
+                           : std::max(game.left() - outerWidth, area.left());
+    const int top = std::clamp(game.top(), area.top(), std::max(area.top(), area.bottom() + 1 - height));
     move(left, top);
 }
 
