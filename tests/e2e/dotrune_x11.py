@@ -144,13 +144,20 @@ class Window:
         self.display = display
         self.wid = wid
         self.props = display.run("xprop", "-id", wid, check=False).stdout
-        info = display.run("xwininfo", "-id", wid, check=False).stdout
         self.geometry = {}
+        self.viewable = False
+        self.read_state()
+        self.title = self.prop("WM_NAME").strip('"')
+
+    def read_state(self):
+        """Reads the place, size and map state; a window destroyed meanwhile is not viewable."""
+        info = self.display.run("xwininfo", "-id", self.wid, check=False).stdout
         for line in info.splitlines():
-            key, _, value = line.strip().partition(":")
+            key, _, value = line.strip().partition(": ")
             if key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
                 self.geometry[key] = int(value)
-        self.title = self.prop("WM_NAME").strip('"')
+        self.viewable = "Map State: IsViewable" in info
+        return self.viewable
 
     def prop(self, name):
         """The value of one property as xprop prints it, or "" when the window has none."""
@@ -227,7 +234,7 @@ class Game:
         """The program's mapped top-level windows."""
         found = self.display.run("xdotool", "search", "--onlyvisible", "--pid",
                                  str(self.process.pid), check=False).stdout.split()
-        return [Window(self.display, wid) for wid in found]
+        return [w for w in (Window(self.display, wid) for wid in found) if w.viewable]
 
     def window(self, title, timeout=10):
         return wait_for(f"a window titled {title!r}", timeout, lambda: next(
@@ -272,7 +279,8 @@ def startup(game):
         windows = game.windows()
         shown = [w for w in windows if w.title == MAIN_TITLE]
         others = [w for w in windows if w.title != MAIN_TITLE]
-        expect(not (shown and others), f"the main window is shown together with {others}")
+        expect(not (shown and others and together(shown[0], others)),
+               f"the main window is shown together with {others}")
         if others:
             expect(shown_at is None, f"{others} shown after the main window")
             expect(len(others) == 1, f"more than one window before the main window: {others}")
@@ -293,6 +301,14 @@ def startup(game):
            f"not about {SPLASH_SECONDS} s")
     expect_splash(splash)
     expect_main_window(main)
+
+
+def together(main, others):
+    """Whether the main window and another one are mapped at one moment. The windows of one
+    listing are looked at one after the other, so the splash may have gone by the time the main
+    window was seen. Looked at again in the opposite order, another window still mapped after the
+    main window was is either mapped together with it or was shown again: wrong either way."""
+    return main.read_state() and any(w.read_state() for w in others)
 
 
 def expect_splash(splash):
