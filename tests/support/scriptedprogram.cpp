@@ -21,7 +21,7 @@ QRect ScriptedProgram::pixelRect(const toolkit::Control& control) const {
 toolkit::Answer ScriptedProgram::showMessage(const toolkit::MsgBox& box) {
     releaseSpinners();
     shown.push_back(box);
-    if (answers.empty()) return toolkit::escapeAnswer(box.buttons);
+    if (answers.empty()) return answerer ? answerer(box) : toolkit::escapeAnswer(box.buttons);
     const toolkit::Answer answer = answers.front();
     answers.pop_front();
     return answer;

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,9 @@
 #include "toolkit/timer.h"
 
 // The real view with every seam scripted: forms get their real windows and widgets, which tests
-// click with QTest; message boxes take answers queued in advance (else their escape answer) and
-// are recorded; timers are recorded and fire only on demand; help requests are recorded; and the
-// end of the program closes its windows without ending the test process.
+// click with QTest; message boxes take answers queued in advance (else the answerer's, else their
+// escape answer) and are recorded; timers are recorded and fire only on demand; help requests are
+// recorded; and the end of the program closes its windows without ending the test process.
 class ScriptedProgram : public toolkit::qt::QtProgram {
 public:
     struct HelpRequest {
@@ -23,6 +24,7 @@ public:
     };
 
     std::deque<toolkit::Answer> answers;
+    std::function<toolkit::Answer(const toolkit::MsgBox&)> answerer;
     std::vector<toolkit::MsgBox> shown;
     std::vector<HelpRequest> helpRequests;
     std::vector<toolkit::Timer*> timers;

@@ -1,10 +1,11 @@
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/stat.h>
 
 #include "tests/support/scriptedprogram.h"
 #include "toolkit/helplauncher.h"
@@ -24,7 +25,8 @@ QString makeEntry(const QTemporaryDir& dir, Entry entry, const QByteArray& conte
         if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) return {};
         break;
     }
-    case Entry::Missing: break;
+    case Entry::Missing:
+        break;
     case Entry::Directory:
         if (!QDir(dir.path()).mkdir("DotruneHelp.hlp")) return {};
         break;
@@ -60,23 +62,33 @@ void HelpViewerTest::showsTheFileOrSaysWhyNot_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("shows");
     QTest::addColumn<QString>("title");
-    QTest::newRow("HTML") << Entry::File << QByteArray("<html><head><title>Rules</title></head><body><h1>How to "
-                                                       "play</h1><p>Drop a piece.</p></body></html>")
-                          << "How to play\nDrop a piece." << "Rules";
+    QTest::newRow("HTML") << Entry::File
+                          << QByteArray(
+                                 "<html><head><title>Rules</title></head><body><h1>How to "
+                                 "play</h1><p>Drop a piece.</p></body></html>")
+                          << "How to play\nDrop a piece."
+                          << "Rules";
     QTest::newRow("HTML in Latin-1")
         << Entry::File
         << QByteArray("<html><head><meta charset=\"iso-8859-1\"></head><body><p>Caf\xe9</p></body></html>")
         << QString::fromUtf8("Caf\u00e9") << "DotruneHelp.hlp";
     QTest::newRow("Markdown") << Entry::File << QByteArray("# How to play\n\nDrop a *piece*.\n")
-                              << "How to play\nDrop a piece." << "DotruneHelp.hlp";
-    QTest::newRow("missing") << Entry::Missing << QByteArray() << "does not exist" << "Help";
-    QTest::newRow("empty") << Entry::File << QByteArray() << "is empty" << "Help";
-    QTest::newRow("blank") << Entry::File << QByteArray(" \n\t\n") << "is empty" << "Help";
-    QTest::newRow("binary") << Entry::File << QByteArray("Drop\0\0\1\2", 8) << "is not a text file" << "Help";
-    QTest::newRow("too large") << Entry::File << QByteArray(HelpViewer::kMaxFileSize + 1, 'a')
-                               << "is too large" << "Help";
-    QTest::newRow("a folder") << Entry::Directory << QByteArray() << "is not a file" << "Help";
-    QTest::newRow("a pipe that nobody writes") << Entry::Pipe << QByteArray() << "is not a file" << "Help";
+                              << "How to play\nDrop a piece."
+                              << "DotruneHelp.hlp";
+    QTest::newRow("missing") << Entry::Missing << QByteArray() << "does not exist"
+                             << "Help";
+    QTest::newRow("empty") << Entry::File << QByteArray() << "is empty"
+                           << "Help";
+    QTest::newRow("blank") << Entry::File << QByteArray(" \n\t\n") << "is empty"
+                           << "Help";
+    QTest::newRow("binary") << Entry::File << QByteArray("Drop\0\0\1\2", 8) << "is not a text file"
+                            << "Help";
+    QTest::newRow("too large") << Entry::File << QByteArray(HelpViewer::kMaxFileSize + 1, 'a') << "is too large"
+                               << "Help";
+    QTest::newRow("a folder") << Entry::Directory << QByteArray() << "is not a file"
+                              << "Help";
+    QTest::newRow("a pipe that nobody writes") << Entry::Pipe << QByteArray() << "is not a file"
+                                               << "Help";
 }
 
 void HelpViewerTest::showsTheFileOrSaysWhyNot() {

@@ -114,7 +114,8 @@ void InputTest::spinnerArrowsStepAndStopAtTheEnds() {
     shown.form.spinnerValues.clear();
     SpinnerWidget& spinner = spinnerOf(shown);
 
-    for (int i = 0; i < presses; ++i) QTest::mouseClick(&spinner, Qt::LeftButton, {}, spinner.arrowRect(arrow).center());
+    for (int i = 0; i < presses; ++i)
+        QTest::mouseClick(&spinner, Qt::LeftButton, {}, spinner.arrowRect(arrow).center());
 
     QCOMPARE(std::vector<int>(shown.form.spinnerValues.begin(), shown.form.spinnerValues.end()), values);
     QVERIFY(!spinner.repeatTimer().isActive());
@@ -166,9 +167,15 @@ void InputTest::heldArrowStopsRepeating() {
     case LetGo::MouseReleased:
         QTest::mouseRelease(spinner, Qt::LeftButton, {}, spinner->arrowRect(Arrow::Up).center());
         break;
-    case LetGo::SpinnerDisabled: shown.form.spinner.setEnabled(false); break;
-    case LetGo::StepOpensAMessageBox: QCOMPARE(shown.program.shown.size(), std::size_t{1}); break;
-    case LetGo::FormUnloaded: shown.program.dispatch([&] { shown.form.unload(); }); break;
+    case LetGo::SpinnerDisabled:
+        shown.form.spinner.setEnabled(false);
+        break;
+    case LetGo::StepOpensAMessageBox:
+        QCOMPARE(shown.program.shown.size(), std::size_t{1});
+        break;
+    case LetGo::FormUnloaded:
+        shown.program.dispatch([&] { shown.form.unload(); });
+        break;
     }
 
     if (spinner) {
@@ -188,8 +195,8 @@ void InputTest::optionButtonsInTwoFramesAreTwoGroups_data() {
                                  << Indices{};
     QTest::newRow("second of B") << false << 1 << Selection{true, false} << Selection{false, true} << Indices{}
                                  << Indices{1};
-    QTest::newRow("the selected one again") << true << 0 << Selection{true, false} << Selection{true, false}
-                                            << Indices{} << Indices{};
+    QTest::newRow("the selected one again")
+        << true << 0 << Selection{true, false} << Selection{true, false} << Indices{} << Indices{};
 }
 
 void InputTest::optionButtonsInTwoFramesAreTwoGroups() {

@@ -74,10 +74,18 @@ void MsgBoxTest::boxIsPlainModalAndAnswersAsPressed() {
         seen = {box->icon(), box->text(), box->windowTitle(), static_cast<int>(box->buttons().size()),
                 box->defaultButton() == box->button(firstOf(buttons))};
         switch (action) {
-        case Action::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
-        case Action::Enter: QTest::keyClick(box, Qt::Key_Return); break;
-        case Action::Close: box->close(); break;
-        case Action::ClickSecond: QTest::mouseClick(box->button(secondOf(buttons)), Qt::LeftButton); break;
+        case Action::Escape:
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        case Action::Enter:
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+        case Action::Close:
+            box->close();
+            break;
+        case Action::ClickSecond:
+            QTest::mouseClick(box->button(secondOf(buttons)), Qt::LeftButton);
+            break;
         }
     });
 

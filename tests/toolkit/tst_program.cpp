@@ -50,11 +50,10 @@ void ProgramTest::windowTakesItsFormsBorder_data() {
     QTest::addColumn<Qt::WindowType>("type");
     QTest::addColumn<Qt::WindowFlags>("present");
     QTest::addColumn<Qt::WindowFlags>("absent");
-    QTest::newRow("fixed single")
-        << BorderStyle::FixedSingle << true << Qt::Window
-        << Qt::WindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint)
-        << Qt::WindowFlags(Qt::WindowMaximizeButtonHint | Qt::FramelessWindowHint);
+    QTest::newRow("fixed single") << BorderStyle::FixedSingle << true << Qt::Window
+                                  << Qt::WindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                                  << Qt::WindowFlags(Qt::WindowMaximizeButtonHint | Qt::FramelessWindowHint);
     QTest::newRow("none, not in the task bar")
         << BorderStyle::None << false << Qt::SplashScreen << Qt::WindowFlags(Qt::FramelessWindowHint)
         << Qt::WindowFlags(Qt::WindowMaximizeButtonHint | Qt::WindowTitleHint);

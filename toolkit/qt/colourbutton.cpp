@@ -1,8 +1,9 @@
 #include "toolkit/qt/colourbutton.h"
 
+#include <qdrawutil.h>
+
 #include <QPainter>
 #include <QStyleOptionFocusRect>
-#include <qdrawutil.h>
 
 #include "toolkit/qt/painting.h"
 

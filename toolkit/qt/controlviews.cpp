@@ -34,9 +34,14 @@ public:
     const Control& control() const override { return model_; }
     void sync(Property property) override {
         switch (property) {
-        case Property::Geometry: widget_->setGeometry(toPixelRect(model_.geometry())); break;
-        case Property::Enabled: widget_->setEnabled(model_.isEnabled()); break;
-        default: syncOwn(property);
+        case Property::Geometry:
+            widget_->setGeometry(toPixelRect(model_.geometry()));
+            break;
+        case Property::Enabled:
+            widget_->setEnabled(model_.isEnabled());
+            break;
+        default:
+            syncOwn(property);
         }
     }
 
@@ -105,9 +110,12 @@ public:
 
 protected:
     void syncOwn(Property property) override {
-        if (property == Property::Text) widget_->setText(toQString(model_.caption()));
-        else if (property == Property::Value) widget_->setChecked(model_.value() != 0);
-        else if (property == Property::Colours) setColours(*widget_, model_.backColor());
+        if (property == Property::Text)
+            widget_->setText(toQString(model_.caption()));
+        else if (property == Property::Value)
+            widget_->setChecked(model_.value() != 0);
+        else if (property == Property::Colours)
+            setColours(*widget_, model_.backColor());
     }
 };
 
@@ -125,9 +133,12 @@ public:
 
 protected:
     void syncOwn(Property property) override {
-        if (property == Property::Text) widget_->setText(toQString(model_.caption()));
-        else if (property == Property::Value) widget_->setChecked(model_.isSelected());
-        else if (property == Property::Colours) setColours(*widget_, model_.backColor());
+        if (property == Property::Text)
+            widget_->setText(toQString(model_.caption()));
+        else if (property == Property::Value)
+            widget_->setChecked(model_.isSelected());
+        else if (property == Property::Colours)
+            setColours(*widget_, model_.backColor());
     }
 };
 
@@ -137,8 +148,10 @@ public:
 
 protected:
     void syncOwn(Property property) override {
-        if (property == Property::Text) widget_->setTitle(toQString(model_.caption()));
-        else if (property == Property::Colours) setColours(*widget_, model_.backColor());
+        if (property == Property::Text)
+            widget_->setTitle(toQString(model_.caption()));
+        else if (property == Property::Colours)
+            setColours(*widget_, model_.backColor());
     }
 };
 
@@ -151,9 +164,12 @@ public:
 
 protected:
     void syncOwn(Property property) override {
-        if (property == Property::Text) widget_->setText(toQString(model_.caption()));
-        else if (property == Property::Colours) widget_->setFace(toQColor(model_.backColor(), widget_->palette()));
-        else if (property == Property::Font) widget_->setFont(toQFont(model_.font()));
+        if (property == Property::Text)
+            widget_->setText(toQString(model_.caption()));
+        else if (property == Property::Colours)
+            widget_->setFace(toQColor(model_.backColor(), widget_->palette()));
+        else if (property == Property::Font)
+            widget_->setFont(toQFont(model_.font()));
     }
 };
 
@@ -170,17 +186,22 @@ public:
 
 std::unique_ptr<ControlView> makeView(Control& control, QWidget* parent, FormWindow& window) {
     switch (control.kind()) {
-    case Kind::TextBox: return std::make_unique<TextBoxView>(static_cast<TextBox&>(control), parent, window);
-    case Kind::CheckBox: return std::make_unique<CheckBoxView>(static_cast<CheckBox&>(control), parent, window);
+    case Kind::TextBox:
+        return std::make_unique<TextBoxView>(static_cast<TextBox&>(control), parent, window);
+    case Kind::CheckBox:
+        return std::make_unique<CheckBoxView>(static_cast<CheckBox&>(control), parent, window);
     case Kind::OptionButton:
         return std::make_unique<OptionView>(static_cast<OptionButton&>(control), parent, window);
-    case Kind::Frame: return std::make_unique<FrameView>(static_cast<Frame&>(control), parent);
+    case Kind::Frame:
+        return std::make_unique<FrameView>(static_cast<Frame&>(control), parent);
     case Kind::CommandButton:
         return std::make_unique<ButtonView>(static_cast<CommandButton&>(control), parent, window);
-    case Kind::UpDown: return std::make_unique<SpinnerView>(static_cast<UpDown&>(control), parent, window);
+    case Kind::UpDown:
+        return std::make_unique<SpinnerView>(static_cast<UpDown&>(control), parent, window);
     case Kind::Shape:
     case Kind::Line:
-    case Kind::Label: break;
+    case Kind::Label:
+        break;
     }
     return nullptr;
 }

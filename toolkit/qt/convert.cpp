@@ -9,11 +9,16 @@ constexpr double kDefaultPoints = 8;
 
 QPalette::ColorRole systemRole(Colour colour) {
     switch (colour) {
-    case system::window: return QPalette::Base;
-    case system::windowText: return QPalette::Text;
-    case system::buttonFace: return QPalette::Button;
-    case system::buttonText: return QPalette::ButtonText;
-    default: return QPalette::Window;
+    case system::window:
+        return QPalette::Base;
+    case system::windowText:
+        return QPalette::Text;
+    case system::buttonFace:
+        return QPalette::Button;
+    case system::buttonText:
+        return QPalette::ButtonText;
+    default:
+        return QPalette::Window;
     }
 }
 }  // namespace
@@ -41,9 +46,12 @@ QFont toQFont(const Font& font) {
 
 Qt::Alignment toQAlignment(Alignment a) {
     switch (a) {
-    case Alignment::Left: return Qt::AlignLeft;
-    case Alignment::Right: return Qt::AlignRight;
-    case Alignment::Center: return Qt::AlignHCenter;
+    case Alignment::Left:
+        return Qt::AlignLeft;
+    case Alignment::Right:
+        return Qt::AlignRight;
+    case Alignment::Center:
+        return Qt::AlignHCenter;
     }
     return Qt::AlignLeft;
 }

@@ -126,8 +126,10 @@ QRect FormWindow::controlRect(const Control& control) const {
 
 void FormWindow::controlChanged(Control& control, Property property) {
     if (control.isWindowless()) {
-        if (property == Property::Geometry) update();
-        else update(toPixelRect(control.geometry()));
+        if (property == Property::Geometry)
+            update();
+        else
+            update(toPixelRect(control.geometry()));
         return;
     }
     if (const auto it = views_.find(&control); it != views_.end()) it->second->sync(property);

@@ -1,7 +1,8 @@
 #include "toolkit/qt/framewidget.h"
 
-#include <QPainter>
 #include <qdrawutil.h>
+
+#include <QPainter>
 
 #include "toolkit/qt/painting.h"
 
@@ -19,8 +20,7 @@ void FrameWidget::paintEvent(QPaintEvent*) {
     qDrawShadeRect(&painter, QRect(0, lineTop, width(), height() - lineTop), palette(), true);
     if (title().isEmpty()) return;
 
-    const QRect caption(kCaptionIndent, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPadding,
-                        metrics.height());
+    const QRect caption(kCaptionIndent, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPadding, metrics.height());
     painter.fillRect(caption, palette().color(QPalette::Window));
     const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
     if (isEnabled()) {

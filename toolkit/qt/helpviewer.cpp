@@ -51,8 +51,10 @@ void HelpViewer::showFile(const QString& path) {
 
     setSearchPaths({info.absolutePath()});
     document()->setBaseUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
-    if (isHtml(bytes)) setHtml(decodeHtml(bytes));
-    else setMarkdown(QString::fromUtf8(bytes));
+    if (isHtml(bytes))
+        setHtml(decodeHtml(bytes));
+    else
+        setMarkdown(QString::fromUtf8(bytes));
     setWindowTitle(documentTitle().isEmpty() ? info.fileName() : documentTitle());
 }
 

@@ -38,8 +38,10 @@ void paintShape(QPainter& painter, const Shape& shape, const QPalette& palette) 
     if (shape.fillStyle() == Style::Opaque) fill(shape.fillColor());
     painter.setPen(QPen(toQColor(shape.borderColor(), palette), 1));
     painter.setBrush(Qt::NoBrush);
-    if (round) painter.drawEllipse(stroke);
-    else painter.drawRect(stroke);
+    if (round)
+        painter.drawEllipse(stroke);
+    else
+        painter.drawRect(stroke);
 }
 
 void paintLine(QPainter& painter, const Line& line, const QPalette& palette) {
@@ -73,10 +75,17 @@ void paintLabel(QPainter& painter, const Label& label, const QPalette& palette) 
 
 void paintWindowless(QPainter& painter, const Control& control, const QPalette& palette) {
     switch (control.kind()) {
-    case Kind::Shape: paintShape(painter, static_cast<const Shape&>(control), palette); break;
-    case Kind::Line: paintLine(painter, static_cast<const Line&>(control), palette); break;
-    case Kind::Label: paintLabel(painter, static_cast<const Label&>(control), palette); break;
-    default: break;
+    case Kind::Shape:
+        paintShape(painter, static_cast<const Shape&>(control), palette);
+        break;
+    case Kind::Line:
+        paintLine(painter, static_cast<const Line&>(control), palette);
+        break;
+    case Kind::Label:
+        paintLabel(painter, static_cast<const Label&>(control), palette);
+        break;
+    default:
+        break;
     }
 }
 

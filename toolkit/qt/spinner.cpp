@@ -1,11 +1,12 @@
 #include "toolkit/qt/spinner.h"
 
+#include <qdrawutil.h>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
-#include <qdrawutil.h>
 
 namespace toolkit::qt {
 
@@ -70,9 +71,14 @@ void SpinnerWidget::repeat() {
 
 void SpinnerWidget::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Up: step(Arrow::Up); break;
-    case Qt::Key_Down: step(Arrow::Down); break;
-    default: QWidget::keyPressEvent(event);
+    case Qt::Key_Up:
+        step(Arrow::Up);
+        break;
+    case Qt::Key_Down:
+        step(Arrow::Down);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
     }
 }
 
