@@ -1,6 +1,7 @@
 #include "toolkit/qt/qtprogram.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -69,6 +70,8 @@ Answer QtProgram::showMessage(const MsgBox& box) {
     dialog->setText(toQString(box.text));
     for (const auto& [button, answer] : choices) {
         QPushButton* added = dialog->addButton(button);
+        // Plain captions: some styles put pictures on dialog buttons, and the box has none.
+        added->setIcon(QIcon());
         if (answer == escape) dialog->setEscapeButton(added);
     }
     dialog->setDefaultButton(choices.front().first);
