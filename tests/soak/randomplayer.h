@@ -1,0 +1,284 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimerEvent>
+#include <QWindow>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <unordered_map>
+
+#include "tests/soak/invariants.h"
+#include "toolkit/qt/spinner.h"
+
+namespace soak {
+
+// One input event of the random player.
+struct Move {
+    enum class Gesture { Click, Press, Tick, SlideOff, SlideBack, Release };
+    Gesture gesture = Gesture::Click;
+    // In the window for a click; in the held spinner for the other gestures.
+    QPoint at;
+    Intent intent;
+    // The control the player meant to click, when it aimed at one, and the one under the pointer.
+    const toolkit::Control* aimedAt = nullptr;
+    const toolkit::Control* hit = nullptr;
+    std::string description;
+};
+
+// A seeded player that clicks the real window: mostly drops while a game is in play, mostly
+// settings and Begin while it is not, and now and then anything at all, enabled or not. Clicks
+// enter through the window's platform window, so that Qt finds the widget under the pointer as it
+// would for a real mouse. A held arrow is pressed and released on its spinner, and its repeat timer
+// is ticked by hand, so that no wall-clock time decides how often it steps.
+class RandomPlayer {
+public:
+    RandomPlayer(GameWindow& game, std::uint64_t seed) : game_(game), form_(game.form), random_(seed) {
+        for (toolkit::Control* control : form_.controls())
+            if (QWidget* w = game_.program.widget(*control)) controls_.emplace(w, control);
+    }
+
+    Move next(const Snapshot& s) {
+        if (hold_) return continueHold();
+        switch (choose(s.inPlay())) {
+        case Choice::Drop:
+            return aimAt(form_.lblDrop(pick(kColumns)));
+        case Choice::Begin:
+            return aimAt(form_.cmdBegin);
+        case Choice::Restart:
+            return aimAt(form_.cmdRestart);
+        case Choice::Help:
+            return aimAt(form_.cmdHelp);
+        case Choice::First:
+            return aimAt(form_.optFirst(pick(2)));
+        case Choice::Shape:
+            return aimAt(form_.optShape(pick(2)));
+        case Choice::Infinite:
+            return aimAt(form_.chkInfinite);
+        case Choice::Arrow:
+            return aimAtArrow(spinner(), chance(0.5));
+        case Choice::Hold:
+            return startHold(spinner(), chance(0.5));
+        case Choice::Anywhere:
+            return anywhere();
+        }
+        return anywhere();
+    }
+
+    void perform(const Move& move) {
+        switch (move.gesture) {
+        case Move::Gesture::Click:
+            QTest::mouseClick(game_.window()->windowHandle(), Qt::LeftButton, {}, move.at);
+            break;
+        case Move::Gesture::Press:
+            QTest::mousePress(held(), Qt::LeftButton, {}, move.at);
+            break;
+        case Move::Gesture::Tick: {
+            QTimerEvent tick(held()->repeatTimer().timerId());
+            QCoreApplication::sendEvent(&held()->repeatTimer(), &tick);
+            break;
+        }
+        case Move::Gesture::SlideOff:
+        case Move::Gesture::SlideBack:
+            QTest::mouseMove(held(), move.at);
+            break;
+        case Move::Gesture::Release:
+            QTest::mouseRelease(held(), Qt::LeftButton, {}, move.at);
+            heldWidget_ = nullptr;
+            break;
+        }
+    }
+
+    // Any box is answered, but never so as to end the program: Yes or the escape answer at
+    // "Play Again?", OK or Cancel at "Restart Game", OK where OK is all there is.
+    toolkit::Answer answer(const toolkit::MsgBox& box) {
+        switch (box.buttons) {
+        case toolkit::Buttons::YesNo:
+            return chance(0.5) ? toolkit::Answer::Yes : toolkit::escapeAnswer(toolkit::Buttons::YesNo);
+        case toolkit::Buttons::OkCancel:
+            return chance(0.5) ? toolkit::Answer::Ok : toolkit::Answer::Cancel;
+        case toolkit::Buttons::Ok:
+            break;
+        }
+        return toolkit::Answer::Ok;
+    }
+
+private:
+    enum class Choice { Drop, Begin, Restart, Help, First, Shape, Infinite, Arrow, Hold, Anywhere };
+
+    // Weights in the order of Choice. In play nearly every event is a drop, so that games run to
+    // wins and draws; between games the settings move and Begin comes soon.
+    static constexpr std::array<double, 10> kInPlay{88, 1, 1.2, 0.5, 0.5, 1.5, 0.5, 1, 0.5, 3};
+    static constexpr std::array<double, 10> kInSetup{6, 14, 2, 2, 6, 3, 3, 16, 6, 6};
+
+    struct Hold {
+        const toolkit::UpDown* spinner;
+        bool up;
+        QPoint onArrow;
+        QPoint offArrow;
+        bool on = true;
+        int ticksLeft;
+    };
+
+    Choice choose(bool inPlay) {
+        const auto& weights = inPlay ? kInPlay : kInSetup;
+        std::discrete_distribution<int> choice(weights.begin(), weights.end());
+        return Choice(choice(random_));
+    }
+    toolkit::Index pick(toolkit::Index count) {
+        return toolkit::Index(std::uniform_int_distribution<int>(0, count - 1)(random_));
+    }
+    bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
+    QPoint pointIn(const QRect& r) {
+        if (r.isEmpty()) return r.center();
+        return {std::uniform_int_distribution<int>(r.left(), r.right())(random_),
+                std::uniform_int_distribution<int>(r.top(), r.bottom())(random_)};
+    }
+    const toolkit::UpDown& spinner() { return chance(0.5) ? form_.UDPieces : form_.UDConnect; }
+    toolkit::qt::SpinnerWidget* spinnerWidget(const toolkit::UpDown& s) const {
+        return static_cast<toolkit::qt::SpinnerWidget*>(game_.program.widget(s));
+    }
+    toolkit::qt::SpinnerWidget* held() const { return heldWidget_; }
+
+    // Two pixels in from the edges: a drop label shares its edge pixel with its neighbour.
+    Move aimAt(const toolkit::Control& control) {
+        return clickAt(pointIn(game_.program.pixelRect(control).adjusted(2, 2, -2, -2)), &control);
+    }
+
+    Move aimAtArrow(const toolkit::UpDown& s, bool up) {
+        const toolkit::qt::SpinnerWidget* w = spinnerWidget(s);
+        const QRect arrow =
+            w->arrowRect(up ? toolkit::qt::SpinnerWidget::Arrow::Up : toolkit::qt::SpinnerWidget::Arrow::Down);
+        const QPoint at = pointIn(arrow.adjusted(2, 1, -2, -1));
+        return clickAt(w->mapTo(game_.window(), at), &s);
+    }
+
+    Move anywhere() {
+        for (;;) {
+            const QPoint at = pointIn(game_.window()->rect());
+            int labels = 0;
+            for (toolkit::Index c = 0; c < kColumns; ++c)
+                labels += game_.program.pixelRect(form_.lblDrop(c)).contains(at);
+            if (labels <= 1) return clickAt(at, nullptr);
+        }
+    }
+
+    Move clickAt(QPoint at, const toolkit::Control* aimedAt) {
+        Move move;
+        move.at = at;
+        move.aimedAt = aimedAt;
+        move.hit = controlAt(at);
+        move.intent = intentAt(move.hit, at);
+        move.description =
+            "click (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ") on " + nameOf(move.hit);
+        return move;
+    }
+
+    // A disabled spinner takes no press; the player just clicks it.
+    Move startHold(const toolkit::UpDown& s, bool up) {
+        if (!s.isEnabled()) return aimAtArrow(s, up);
+        toolkit::qt::SpinnerWidget* w = spinnerWidget(s);
+        const auto arrow = up ? toolkit::qt::SpinnerWidget::Arrow::Up : toolkit::qt::SpinnerWidget::Arrow::Down;
+        const auto other = up ? toolkit::qt::SpinnerWidget::Arrow::Down : toolkit::qt::SpinnerWidget::Arrow::Up;
+        const QPoint off = chance(0.5) ? w->arrowRect(other).center() : QPoint(-w->width(), w->height() / 2);
+        hold_ =
+            Hold{&s, up, w->arrowRect(arrow).center(), off, true, std::uniform_int_distribution<int>(0, 6)(random_)};
+        heldWidget_ = w;
+        Move move = gesture(Move::Gesture::Press, hold_->onArrow, "press");
+        move.intent = step(s, up);
+        return move;
+    }
+
+    // Ticks only while the repeat timer runs: a box shown by a step lets go of the arrow.
+    Move continueHold() {
+        Hold& h = *hold_;
+        if (h.ticksLeft > 0 && held()->repeatTimer().isActive()) {
+            if (chance(0.2)) {
+                h.on = !h.on;
+                return h.on ? gesture(Move::Gesture::SlideBack, h.onArrow, "slide back onto")
+                            : gesture(Move::Gesture::SlideOff, h.offArrow, "slide off");
+            }
+            --h.ticksLeft;
+            Move move = gesture(Move::Gesture::Tick, {}, "repeat");
+            if (h.on) move.intent = step(*h.spinner, h.up);
+            return move;
+        }
+        Move move = gesture(Move::Gesture::Release, h.on ? h.onArrow : h.offArrow, "release");
+        hold_.reset();
+        return move;
+    }
+
+    Move gesture(Move::Gesture g, QPoint at, const char* what) {
+        Move move;
+        move.gesture = g;
+        move.at = at;
+        move.hit = hold_->spinner;
+        move.description = std::string(what) + ' ' + nameOf(hold_->spinner) + (hold_->up ? " up" : " down");
+        return move;
+    }
+
+    static Intent step(const toolkit::UpDown& s, bool up) {
+        Intent intent;
+        intent.kind = Intent::Kind::Step;
+        intent.spinner = &s;
+        intent.up = up;
+        return intent;
+    }
+
+    // The windowed control under a point of the window, as Qt finds it; else the drop label
+    // there, if any.
+    const toolkit::Control* controlAt(QPoint at) const {
+        QWidget* window = game_.window();
+        for (QWidget* w = window->childAt(at); w && w != window; w = w->parentWidget())
+            if (const auto it = controls_.find(w); it != controls_.end()) return it->second;
+        for (toolkit::Index c = 0; c < kColumns; ++c)
+            if (game_.program.pixelRect(form_.lblDrop(c)).contains(at)) return &form_.lblDrop(c);
+        return nullptr;
+    }
+
+    Intent intentAt(const toolkit::Control* hit, QPoint at) const {
+        Intent intent;
+        if (!hit) return intent;
+        intent.index = std::max<toolkit::Index>(hit->index(), 0);
+        if (hit == &form_.UDPieces || hit == &form_.UDConnect) {
+            const auto* w = spinnerWidget(*static_cast<const toolkit::UpDown*>(hit));
+            const QPoint local = w->mapFrom(game_.window(), at);
+            return step(*static_cast<const toolkit::UpDown*>(hit),
+                        w->arrowRect(toolkit::qt::SpinnerWidget::Arrow::Up).contains(local));
+        }
+        using K = Intent::Kind;
+        if (hit->name() == "lblDrop")
+            intent.kind = K::Drop;
+        else if (hit == &form_.cmdBegin)
+            intent.kind = K::Begin;
+        else if (hit == &form_.cmdRestart)
+            intent.kind = K::Restart;
+        else if (hit == &form_.cmdHelp)
+            intent.kind = K::Help;
+        else if (hit == &form_.chkInfinite)
+            intent.kind = K::Infinite;
+        else if (hit->name() == "optFirst")
+            intent.kind = K::First;
+        else if (hit->name() == "optShape")
+            intent.kind = K::Shape;
+        return intent;
+    }
+
+    static std::string nameOf(const toolkit::Control* control) {
+        if (!control) return "the window";
+        if (control->index() < 0) return control->name();
+        return control->name() + '(' + std::to_string(control->index()) + ')';
+    }
+
+    GameWindow& game_;
+    frmDotrune& form_;
+    std::mt19937_64 random_;
+    std::unordered_map<const QWidget*, toolkit::Control*> controls_;
+    std::optional<Hold> hold_;
+    toolkit::qt::SpinnerWidget* heldWidget_ = nullptr;
+};
+
+}  // namespace soak
