@@ -112,7 +112,7 @@ inline std::string describe(toolkit::Colour c) {
     return "0x" + std::string(hex, end.ptr);
 }
 
-// Collects "name: expected X, got Y" for every field that differs.
+// Collects "name: expected X, got Y" for every field that differs, and every broken fact.
 class Differences {
 public:
     template <class T>
@@ -125,6 +125,12 @@ public:
             if (!(expected[i] == actual[i]))
                 add((std::string(name) + '(' + std::to_string(i) + ')').c_str(), describe(expected[i]),
                     describe(actual[i]));
+    }
+    // A fact that must hold, named by what it means when it does not.
+    void require(bool holds, const std::string& broken) {
+        if (holds) return;
+        if (!text_.empty()) text_ += "; ";
+        text_ += broken;
     }
     const std::string& text() const { return text_; }
 
@@ -237,6 +243,12 @@ inline std::optional<int> counterValue(const std::string& caption) {
 }
 
 // ---- What a player's input is aimed at ----
+
+inline std::string controlName(const toolkit::Control* control) {
+    if (!control) return "the window";
+    if (control->index() < 0) return control->name();
+    return control->name() + '(' + std::to_string(control->index()) + ')';
+}
 
 struct Intent {
     enum class Kind { Nothing, Drop, Begin, Restart, Help, First, Shape, Infinite, Step };
@@ -440,26 +452,28 @@ inline std::string stateFaults(const Snapshot& s, const GameTally& tally) {
     for (int c = 0; c < kColumns; ++c) open[std::size_t(c)] = play && s.cells[std::size_t(c)] == kBlack;
     d.field("lblDrop enabled (open columns in play)", open, s.dropEnabled);
 
-    d.field("UDConnect <= UDPieces", true, s.connect <= s.pieces);
-    d.field("UDPieces in range", true, s.pieces >= kFewestPieces && s.pieces <= kMostPieces);
-    d.field("UDConnect in range", true, s.connect >= kShortestLine && s.connect <= kLongestLine);
+    d.require(s.connect <= s.pieces, "the line is longer than the pieces");
+    d.require(s.pieces >= kFewestPieces && s.pieces <= kMostPieces, "UDPieces is out of its range");
+    d.require(s.connect >= kShortestLine && s.connect <= kLongestLine, "UDConnect is out of its range");
     d.field("txtPieces", std::to_string(s.pieces), s.piecesText);
     d.field("txtConnect", std::to_string(s.connect), s.connectText);
     d.field("intWinLength", std::int16_t(s.connect), s.winLength);
-    d.field("turn is green or red", true, s.turn == kGreen || s.turn == kRed);
-    d.field("one first player selected", true, s.firstSelected[0] != s.firstSelected[1]);
-    d.field("one shape selected", true, s.shapeSelected[0] != s.shapeSelected[1]);
+    d.require(s.turn == kGreen || s.turn == kRed, "the turn is " + describe(s.turn));
+    d.require(s.firstSelected[0] != s.firstSelected[1], "not exactly one first player is selected");
+    d.require(s.shapeSelected[0] != s.shapeSelected[1], "not exactly one shape is selected");
     const toolkit::ShapeKind shape = s.shapeSelected[1] ? toolkit::ShapeKind::Square : toolkit::ShapeKind::Circle;
     std::array<toolkit::ShapeKind, kCells> shapes{};
     shapes.fill(shape);
     d.field("shpDot shape (the selected shape)", shapes, s.shapes);
 
+    // A win ends the game, so blue is only ever seen between games.
     for (int i = 0; i < kCells; ++i) {
         const toolkit::Colour c = s.cells[std::size_t(i)];
-        if (c != kBlack && c != kGreen && c != kRed && c != kBlue) d.field("cell colour", kBlack, c);
-        if (c != kBlack && i + kColumns < kCells && s.cells[std::size_t(i + kColumns)] == kBlack)
-            d.field(("piece " + std::to_string(i) + " stands on a taken cell").c_str(), true, false);
-        if (play && c == kBlue) d.field(("no blue cell in play, cell " + std::to_string(i)).c_str(), false, true);
+        const std::string cell = "cell " + std::to_string(i);
+        d.require(c == kBlack || c == kGreen || c == kRed || c == kBlue, cell + " is " + describe(c));
+        d.require(c == kBlack || i + kColumns >= kCells || s.cells[std::size_t(i + kColumns)] != kBlack,
+                  cell + " floats above an empty cell");
+        d.require(!play || c != kBlue, cell + " is blue in play");
     }
     if (play) {
         d.field("lblGreen (pieces less Green's moves since Begin)", tally.left(tally.greenMoves), s.green);
@@ -474,7 +488,7 @@ inline std::string viewFaults(GameWindow& game) {
     for (toolkit::Control* control : game.form.controls()) {
         const QWidget* w = game.program.widget(*control);
         if (!w) continue;
-        const std::string name = control->name() + (control->index() >= 0 ? std::to_string(control->index()) : "");
+        const std::string name = controlName(control);
         d.field((name + " widget enabled").c_str(), control->isEnabled(), w->isEnabled());
         if (control->kind() == toolkit::Kind::OptionButton)
             d.field((name + " widget checked").c_str(), static_cast<toolkit::OptionButton*>(control)->isSelected(),

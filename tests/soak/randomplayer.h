@@ -173,7 +173,7 @@ private:
         move.hit = controlAt(at);
         move.intent = intentAt(move.hit, at);
         move.description =
-            "click (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ") on " + nameOf(move.hit);
+            "click (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ") on " + controlName(move.hit);
         return move;
     }
 
@@ -216,7 +216,7 @@ private:
         move.gesture = g;
         move.at = at;
         move.hit = hold_->spinner;
-        move.description = std::string(what) + ' ' + nameOf(hold_->spinner) + (hold_->up ? " up" : " down");
+        move.description = std::string(what) + ' ' + controlName(hold_->spinner) + (hold_->up ? " up" : " down");
         return move;
     }
 
@@ -265,12 +265,6 @@ private:
         else if (hit->name() == "optShape")
             intent.kind = K::Shape;
         return intent;
-    }
-
-    static std::string nameOf(const toolkit::Control* control) {
-        if (!control) return "the window";
-        if (control->index() < 0) return control->name();
-        return control->name() + '(' + std::to_string(control->index()) + ')';
     }
 
     GameWindow& game_;

@@ -16,7 +16,7 @@ namespace {
 
 // A fixed seed keeps the suite's run the same every time; another seed replays another run.
 constexpr std::uint64_t kDefaultSeed = 20'240'611;
-constexpr std::uint64_t kDefaultEvents = 10'000;
+constexpr std::uint64_t kDefaultEvents = 15'000;
 // Allowance per event for the test library's watchdog, far above what one event takes.
 constexpr std::uint64_t kMillisecondsPerEvent = 20;
 constexpr std::uint64_t kWatchdogFloor = 300'000;
@@ -32,7 +32,7 @@ std::optional<std::uint64_t> fromEnvironment(const char* name, std::uint64_t fal
 std::optional<std::uint64_t> seedSetting() { return fromEnvironment("DOTRUNE_SOAK_SEED", kDefaultSeed); }
 std::optional<std::uint64_t> eventsSetting() { return fromEnvironment("DOTRUNE_SOAK_EVENTS", kDefaultEvents); }
 
-// What the run went through, so that a run that plays no whole game is noticed.
+// What the run went through: a run that finishes no game has tested little.
 struct Coverage {
     std::uint64_t games = 0;
     std::uint64_t moves = 0;
@@ -44,7 +44,8 @@ struct Coverage {
     std::uint64_t repeats = 0;
     std::uint64_t helps = 0;
 
-    void count(const Move& move, const Expected& e, const Intent& intent, const Snapshot& before) {
+    void count(const Move& move, const Expected& e, const Snapshot& before) {
+        const Intent& intent = move.intent;
         moves += e.moved;
         greenWins += e.outcome == Outcome::Win && before.turn == kGreen;
         redWins += e.outcome == Outcome::Win && before.turn == kRed;
@@ -82,10 +83,11 @@ std::string outcomeFaults(const Expected& e, const Snapshot& after, const std::v
 
 std::string judge(GameWindow& game, const Move& move, const Snapshot& before, const Snapshot& after,
                   const std::vector<Shown>& shown, std::size_t helpBefore, GameTally& tally, Coverage& coverage) {
-    if (move.aimedAt && move.hit != move.aimedAt) return "the pointer is not over the control aimed at";
+    if (move.aimedAt && move.hit != move.aimedAt)
+        return "the player aimed at " + controlName(move.aimedAt) + " but the pointer is over " + controlName(move.hit);
 
     const Expected e = expect(game.form, before, after, move.intent, shown);
-    coverage.count(move, e, move.intent, before);
+    coverage.count(move, e, before);
     std::vector<toolkit::MsgBox> boxes;
     for (const Shown& s : shown) boxes.push_back(s.box);
     if (boxes != e.boxes) return "message boxes: expected " + describe(e.boxes) + ", got " + describe(boxes);
@@ -158,6 +160,8 @@ void SoakTest::randomPlayKeepsEveryInvariant() {
         QFAIL(report.c_str());
     }
     qInfo("%s", coverage.text().c_str());
+    if (*events >= kDefaultEvents)
+        QVERIFY2(coverage.greenWins && coverage.redWins && coverage.draws, "the player finished too few games");
 }
 
 // The run is as long as asked, so the test library's watchdog is given time in proportion; and
