@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs the real game on a virtual X server of its own and drives it as the players would.
 
-    dotrune_x11.py SCENARIO EXECUTABLE
+    dotrune_x11.py [--slowdown FACTOR] SCENARIO EXECUTABLE [-- WRAPPER...]
 
 startup  the splash comes first, without a task bar entry; the main window follows it about
          2.5 s after the start, never together with it, and a click on the splash changes nothing
@@ -10,10 +10,15 @@ game     Begin, then Green and Red drop in turn until Green has four in column 0
 help     "?" opens the help viewer beside the main window, a second press opens no second one,
          and the game stays playable while it is open
 
+A WRAPPER (valgrind and its options, say) runs the program in the same process. Under one, every
+bound on a wait for the program is FACTOR times as long (DOTRUNE_E2E_SLOWDOWN, 1 by default);
+the start-up timing is then not measured.
+
 Exits 0 when the scenario holds, 1 when it does not, 77 (skipped) while the executable is missing.
 Every wait polls in small steps up to a bound; nothing waits on a person.
 """
 
+import argparse
 import os
 import re
 import select
@@ -66,8 +71,18 @@ class Failure(Exception):
     pass
 
 
+slowdown = float(os.environ.get("DOTRUNE_E2E_SLOWDOWN", "1"))
+
+
+def patience(seconds):
+    """How long to wait for the program to do what it does in the given time at full speed."""
+    return seconds * slowdown
+
+
 def wait_for(what, timeout, probe):
-    """Polls probe until it returns something true, and returns that; fails after timeout s."""
+    """Polls probe until it returns something true, and returns that; fails after timeout s
+    (times the slowdown)."""
+    timeout = patience(timeout)
     deadline = time.monotonic() + timeout
     while True:
         result = probe()
@@ -140,9 +155,13 @@ class VirtualDisplay:
 
 
 class Window:
-    def __init__(self, display, wid):
+    """A top-level window of the program; points given to it are in the game's own pixels, and
+    scale turns them into the screen's."""
+
+    def __init__(self, display, wid, scale=1):
         self.display = display
         self.wid = wid
+        self.scale = scale
         self.props = display.run("xprop", "-id", wid, check=False).stdout
         self.geometry = {}
         self.viewable = False
@@ -186,8 +205,11 @@ class Window:
     def __repr__(self):
         return f"window {self.wid} {self.title!r} {self.size[0]}x{self.size[1]}"
 
+    def on_screen(self, point):
+        return tuple(round(value * self.scale) for value in point)
+
     def click(self, point):
-        x, y = point
+        x, y = self.on_screen(point)
         self.display.run("xdotool", "mousemove", "--window", self.wid, str(x), str(y),
                          "click", "1")
 
@@ -208,24 +230,33 @@ class Window:
         width, pixels = int(header[1]), ppm[header.end():]
 
         def at(point):
-            x, y = point
+            x, y = self.on_screen(point)
             offset = 3 * (y * width + x)
             return tuple(pixels[offset:offset + 3])
         return at
 
 
 class Game:
-    """The program under test, started on the virtual display."""
+    """The program under test, started on the virtual display: the executable as given (a bare
+    name is looked for on the PATH of env), behind the wrapper, in the folder cwd. env changes
+    the environment: a name set to None is removed. scale is the program's QT_SCALE_FACTOR."""
 
-    def __init__(self, display, executable):
+    def __init__(self, display, executable, wrapper=(), env=None, cwd=None, scale=1):
         self.display = display
+        self.scale = scale
         self.runtime = tempfile.TemporaryDirectory()
         os.chmod(self.runtime.name, 0o700)
-        env = dict(display.env, XDG_RUNTIME_DIR=self.runtime.name)
+        environment = dict(display.env, XDG_RUNTIME_DIR=self.runtime.name)
+        for name, value in (env or {}).items():
+            if value is None:
+                environment.pop(name, None)
+            else:
+                environment[name] = value
         self.output = tempfile.TemporaryFile()
         self.started = time.monotonic()
-        self.process = subprocess.Popen([executable], env=env, stdin=subprocess.DEVNULL,
-                                        stdout=self.output, stderr=subprocess.STDOUT)
+        self.process = subprocess.Popen([*wrapper, executable], env=environment, cwd=cwd,
+                                        stdin=subprocess.DEVNULL, stdout=self.output,
+                                        stderr=subprocess.STDOUT)
 
     def elapsed(self):
         return time.monotonic() - self.started
@@ -234,7 +265,7 @@ class Game:
         """The program's mapped top-level windows."""
         found = self.display.run("xdotool", "search", "--onlyvisible", "--pid",
                                  str(self.process.pid), check=False).stdout.split()
-        return [w for w in (Window(self.display, wid) for wid in found) if w.viewable]
+        return [w for w in (Window(self.display, wid, self.scale) for wid in found) if w.viewable]
 
     def window(self, title, timeout=10):
         return wait_for(f"a window titled {title!r}", timeout, lambda: next(
@@ -243,11 +274,19 @@ class Game:
     def running(self):
         return self.process.poll() is None
 
+    def wait(self, seconds):
+        """The exit status, once the program has ended within the given time (times the
+        slowdown); None while it still runs."""
+        try:
+            return self.process.wait(timeout=patience(seconds))
+        except subprocess.TimeoutExpired:
+            return None
+
     def close(self):
         if self.running():
             self.process.terminate()
             try:
-                self.process.wait(timeout=5)
+                self.process.wait(timeout=patience(5))
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
@@ -351,7 +390,9 @@ def expect_cells(picture, cells, what):
 def game_to_the_end(game):
     main = game.window(MAIN_TITLE)
     needs_screenshots()
-    picture = main.grab()
+    # A window can be mapped before the program has painted it.
+    picture = wait_for("the main window to be painted", 5, lambda: next(
+        (p for p in [main.grab()] if not near(p((4, 4)), BLACK)), None))
     expect(near(picture((4, 4)), WINDOW_BACK),
            f"the window's back colour is {picture((4, 4))}, not {WINDOW_BACK}")
     expect_cells(picture, [(row, column, BLACK) for row in range(ROWS) for column in (0, 1)],
@@ -381,10 +422,8 @@ def game_to_the_end(game):
         (w for w in game.windows() if w.title == GAME_OVER and w.wid != box.wid), None))
     print(f"asked to play again: {again}")
     again.key("n")
-    try:
-        status = game.process.wait(timeout=5)
-    except subprocess.TimeoutExpired:
-        raise Failure("the program is still running after No at \"Play Again?\"") from None
+    status = game.wait(5)
+    expect(status is not None, "the program is still running after No at \"Play Again?\"")
     expect(status == 0, f"the program ended with status {status}, not 0")
     print("No ended the program with status 0")
 
@@ -421,21 +460,42 @@ def needs_screenshots():
 SCENARIOS = {"startup": startup, "game": game_to_the_end, "help": help_viewer}
 
 
-def main(argv):
-    if len(argv) != 3 or argv[1] not in SCENARIOS:
-        print(__doc__, file=sys.stderr)
-        return 2
-    scenario, executable = SCENARIOS[argv[1]], argv[2]
+def parse(argv, scenarios, doc):
+    """The scenario, the executable and the wrapper of a command line; sets the slowdown."""
+    global slowdown
+    wrapper = []
+    if "--" in argv:
+        argv, wrapper = argv[:argv.index("--")], argv[argv.index("--") + 1:]
+    parser = argparse.ArgumentParser(description=doc,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--slowdown", type=float, default=slowdown)
+    parser.add_argument("scenario", choices=sorted(scenarios))
+    parser.add_argument("executable")
+    arguments = parser.parse_args(argv[1:])
+    slowdown = arguments.slowdown
+    return scenarios[arguments.scenario], arguments.executable, wrapper
+
+
+def ready(executable, tools=()):
+    """None when the executable and the tools are there, else the exit status to end with."""
     if not os.access(executable, os.X_OK):
         print(f"skipped: the game's executable {executable} has not been built")
         return SKIPPED
-    for tool in ("Xvfb", "xdotool", "xprop", "xwininfo"):
+    for tool in ("Xvfb", "xdotool", "xprop", "xwininfo", *tools):
         if shutil.which(tool) is None:
             print(f"{tool} is missing: run scripts/setup to install what the tests need")
             return 1
+    return None
+
+
+def main(argv):
+    scenario, executable, wrapper = parse(argv, SCENARIOS, __doc__)
+    not_ready = ready(executable, wrapper[:1])
+    if not_ready is not None:
+        return not_ready
     try:
         with VirtualDisplay() as display:
-            game = Game(display, executable)
+            game = Game(display, executable, wrapper)
             try:
                 scenario(game)
             finally:

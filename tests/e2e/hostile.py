@@ -1,0 +1,357 @@
+#!/usr/bin/env python3
+"""Runs the real game in environments that differ from a developer's desktop, on a virtual X
+server of its own, and checks that it starts, plays and ends cleanly in each.
+
+    hostile.py [--slowdown FACTOR] SCENARIO EXECUTABLE
+
+The executable's folder must hold the help file. Each scenario but the scaled one ends with a
+short game won by Green and No at "Play Again?", which must end the program with status 0.
+
+unicode_folder    a copy of the program in a folder whose path has spaces and letters outside
+                  ASCII; "?" shows the help file beside the copy
+symlink           started through a symbolic link in another folder, which is also the working
+                  folder, with a decoy help file there: "?" shows the one beside the executable
+path              started by its bare name from a PATH folder that holds a link and a decoy
+help_missing      no help file: "?" names the file and says it does not exist
+help_fifo         the help file a named pipe with no writer: the viewer says so and does not hang
+help_directory    the help file a folder
+help_unreadable   the help file without any permission, the program run as an unprivileged user
+                  when the test runs as root (root reads any file)
+help_empty        an empty help file
+help_huge         a 200 MB help file: refused without reading it, the memory high-water mark
+                  under twice that of a run with the real help file
+readonly_folder   the program's folder read-only to the program, which leaves it as it was
+no_home           neither HOME nor XDG_RUNTIME_DIR set
+scaled            QT_SCALE_FACTOR=2: the main window twice its size and the game plays at the
+                  scaled places
+fonts             a private font configuration with neither Times New Roman nor Liberation:
+                  the fallback is the configuration's serif, and the game plays
+"""
+
+import os
+import re
+import shutil
+import stat
+import subprocess
+import sys
+import tempfile
+
+import dotrune_x11 as x11
+from dotrune_x11 import Failure, Game, VirtualDisplay, expect, wait_for
+
+HELP_NAME = "DotruneHelp.hlp"
+PROGRAM_FOLDER = "Dotrune Spiel ÄÖü 游戏"
+DECOY_TITLE = "Not the game's help"
+HUGE_SIZE = 200 << 20
+UNPRIVILEGED = ("nobody", "nogroup")
+
+
+class Setting:
+    """What a scenario prepares in a scratch folder of its own: the program's copy, and how the
+    game is started from it."""
+
+    def __init__(self, build_executable):
+        self.scratch = tempfile.mkdtemp(prefix="dotrune-hostile-")
+        os.chmod(self.scratch, 0o755)
+        self.build_executable = os.path.abspath(build_executable)
+        self.real_help = os.path.join(os.path.dirname(self.build_executable), HELP_NAME)
+        expect(os.path.isfile(self.real_help), f"no help file beside {self.build_executable}")
+        self.wrapper = []
+        self.env = {}
+        self.cwd = None
+
+    def install(self, folder_name="program", with_help=True):
+        """A copy of the program, and of its help file unless told not to; returns the copy."""
+        folder = os.path.join(self.scratch, folder_name)
+        os.makedirs(folder, mode=0o755)
+        executable = os.path.join(folder, os.path.basename(self.build_executable))
+        shutil.copy2(self.build_executable, executable)
+        if with_help:
+            shutil.copy2(self.real_help, os.path.join(folder, HELP_NAME))
+        return executable
+
+    def decoy(self, folder_name):
+        """A folder with a help file of another title, for a program that looks in the wrong
+        place to find."""
+        folder = os.path.join(self.scratch, folder_name)
+        os.makedirs(folder, mode=0o755)
+        with open(os.path.join(folder, HELP_NAME), "w", encoding="utf-8") as decoy:
+            decoy.write(f"<html><head><title>{DECOY_TITLE}</title></head>"
+                        "<body><h1>Decoy</h1></body></html>\n")
+        return folder
+
+    def unprivileged(self):
+        """Run the program as an unprivileged user when the test runs as root, so that file
+        permissions hold for it; as the test's own user otherwise."""
+        if os.geteuid() != 0:
+            return
+        user, group = UNPRIVILEGED
+        self.wrapper = ["setpriv", f"--reuid={user}", f"--regid={group}", "--clear-groups", "--"]
+        runtime = os.path.join(self.scratch, "runtime")
+        os.mkdir(runtime, 0o700)
+        shutil.chown(runtime, user, group)
+        self.env.update(HOME=runtime, XDG_RUNTIME_DIR=runtime)
+        # The sanitizers read their suppressions as the program's user.
+        options = os.environ.get("LSAN_OPTIONS", "")
+        found = re.search(r"suppressions=([^:]+)", options)
+        if found and os.path.isfile(found[1]):
+            readable = os.path.join(self.scratch, "lsan.supp")
+            shutil.copyfile(found[1], readable)
+            os.chmod(readable, 0o644)
+            self.env["LSAN_OPTIONS"] = options.replace(found[0], "suppressions=" + readable)
+
+    def start(self, display, executable, scale=1):
+        return Game(display, executable, self.wrapper, self.env, self.cwd, scale)
+
+    def cleanup(self):
+        for folder, folders, _ in os.walk(self.scratch):
+            for name in folders:
+                os.chmod(os.path.join(folder, name), 0o755)
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+
+def title_of(help_file):
+    with open(help_file, encoding="utf-8") as text:
+        return re.search(r"<title>(.*?)</title>", text.read(), re.S)[1].strip()
+
+
+def open_help(game):
+    main = game.window(x11.MAIN_TITLE)
+    main.click(x11.HELP)
+    viewer = wait_for("the help viewer", 5, lambda: next(
+        (w for w in game.windows() if w.title not in (x11.MAIN_TITLE, x11.GAME_OVER)), None))
+    print(f"help viewer: {viewer}")
+    return viewer
+
+
+def shown_text(game, viewer):
+    """The text the viewer shows, selected in it and read back from the X selection."""
+    def selected():
+        viewer.key("ctrl+a")
+        done = game.display.run("xclip", "-o", "-selection", "primary", check=False)
+        return done.stdout if done.returncode == 0 and done.stdout.strip() else None
+    return wait_for("the help viewer's text", 5, selected)
+
+
+def expect_real_help(game, setting):
+    viewer = open_help(game)
+    wanted = title_of(setting.real_help)
+    wait_for(f"the help viewer titled {wanted!r}", 5,
+             lambda: viewer.display.run("xprop", "-id", viewer.wid, "WM_NAME",
+                                        check=False).stdout.strip().endswith(f'"{wanted}"'))
+    text = shown_text(game, viewer)
+    expect(DECOY_TITLE not in text, "the viewer shows the decoy help file")
+    heading = re.search(r"<h1>(?:<a [^>]*></a>)?(.*?)</h1>", open(
+        setting.real_help, encoding="utf-8").read())[1]
+    expect(heading in text, f"the help text lacks its heading {heading!r}: {text[:200]!r}")
+    print(f"the viewer shows {wanted!r}")
+
+
+def expect_problem(game, help_file, reason):
+    """The viewer names the help file and says what is wrong with it; the game goes on."""
+    text = " ".join(shown_text(game, open_help(game)).split())
+    print(f"the viewer says: {text!r}")
+    expect(help_file in text, f"the viewer does not name {help_file}: {text!r}")
+    expect(reason in text, f"the viewer does not say the file {reason}: {text!r}")
+    expect(game.running(), "the program ended")
+
+
+def high_water_mark(game):
+    """The most memory the program has had resident so far, in kB."""
+    with open(f"/proc/{game.process.pid}/status", encoding="ascii") as status:
+        return int(re.search(r"^VmHWM:\s+(\d+) kB", status.read(), re.M)[1])
+
+
+def play(display, setting, executable, before_game=None, scale=1):
+    game = setting.start(display, executable, scale)
+    try:
+        if before_game:
+            before_game(game)
+        x11.game_to_the_end(game)
+    finally:
+        game.close()
+
+
+def unicode_folder(display, setting):
+    executable = setting.install(PROGRAM_FOLDER)
+    play(display, setting, executable, lambda game: expect_real_help(game, setting))
+
+
+def symlink(display, setting):
+    executable = setting.install()
+    folder = setting.decoy("elsewhere")
+    link = os.path.join(folder, os.path.basename(executable))
+    os.symlink(executable, link)
+    setting.cwd = folder
+    play(display, setting, link, lambda game: expect_real_help(game, setting))
+
+
+def path(display, setting):
+    executable = setting.install()
+    folder = setting.decoy("on the path")
+    os.symlink(executable, os.path.join(folder, os.path.basename(executable)))
+    setting.env["PATH"] = os.pathsep.join([folder, os.environ.get("PATH", os.defpath)])
+    setting.cwd = setting.scratch
+    play(display, setting, os.path.basename(executable),
+         lambda game: expect_real_help(game, setting))
+
+
+def help_problem(make, reason, unprivileged=False):
+    """A scenario whose help file beside the program is made by make(path, setting)."""
+    def scenario(display, setting):
+        executable = setting.install(with_help=False)
+        help_file = os.path.join(os.path.dirname(executable), HELP_NAME)
+        if make:
+            make(help_file, setting)
+        if unprivileged:
+            setting.unprivileged()
+        play(display, setting, executable, lambda game: expect_problem(game, help_file, reason))
+    return scenario
+
+
+def empty_file(help_file, _):
+    open(help_file, "w").close()
+
+
+def no_permission(help_file, setting):
+    shutil.copyfile(setting.real_help, help_file)
+    os.chmod(help_file, 0)
+
+
+def help_huge(display, setting):
+    normal = setting.install("normal")
+    executable = setting.install("huge", with_help=False)
+    help_file = os.path.join(os.path.dirname(executable), HELP_NAME)
+    with open(help_file, "wb") as huge:
+        huge.write(b"<html><body><h1>Huge</h1>" + b"<p>Text.</p>\n" * 4096)
+        huge.truncate(HUGE_SIZE)
+
+    marks = {}
+
+    def measure(name, check):
+        def before_game(game):
+            check(game)
+            marks[name] = high_water_mark(game)
+        return before_game
+
+    play(display, setting, normal, measure("normal", lambda game: expect_real_help(game, setting)))
+    play(display, setting, executable, measure("huge", lambda game: expect_problem(
+        game, help_file, "too large")))
+    print(f"memory high-water mark: {marks['normal']} kB with the real help file, "
+          f"{marks['huge']} kB with the huge one")
+    expect(marks["huge"] < 2 * marks["normal"],
+           f"the huge help file took the program to {marks['huge']} kB, "
+           f"against {marks['normal']} kB with the real one")
+
+
+def readonly_folder(display, setting):
+    executable = setting.install()
+    folder = os.path.dirname(executable)
+    setting.unprivileged()
+    for name in os.listdir(folder):
+        os.chmod(os.path.join(folder, name), 0o555 if name != HELP_NAME else 0o444)
+    os.chmod(folder, 0o555)
+
+    def listing():
+        return sorted((entry.name, entry.stat().st_size, entry.stat().st_mtime_ns)
+                      for entry in os.scandir(folder))
+    before = listing()
+    play(display, setting, executable, lambda game: expect_real_help(game, setting))
+    expect(listing() == before, f"the program changed its folder: {before} -> {listing()}")
+    expect(stat.S_IMODE(os.stat(folder).st_mode) == 0o555, "the folder's permissions changed")
+
+
+def no_home(display, setting):
+    setting.env.update(HOME=None, XDG_RUNTIME_DIR=None)
+    play(display, setting, setting.install())
+
+
+def scaled(display, setting):
+    factor = 2
+    setting.env["QT_SCALE_FACTOR"] = str(factor)
+    wanted = tuple(factor * side for side in x11.MAIN_SIZE)
+
+    def expect_scaled_window(game):
+        main = game.window(x11.MAIN_TITLE)
+        expect(main.size == wanted, f"the main window is {main.size}, not {wanted}")
+        expect(main.is_centred(), f"the main window at {main.place} is not centred")
+    play(display, setting, setting.install(), expect_scaled_window, factor)
+
+
+def fonts(display, setting):
+    serif = font_file("DejaVu Serif")
+    expect("DejaVu" in os.path.basename(serif),
+           f"DejaVu Serif is not installed (found {serif}): run scripts/setup")
+    config = os.path.join(setting.scratch, "fonts.conf")
+    with open(config, "w", encoding="utf-8") as conf:
+        conf.write(private_fonts(os.path.dirname(serif), os.path.join(setting.scratch, "cache")))
+    setting.env["FONTCONFIG_FILE"] = config
+
+    chosen = font_file("Times New Roman", config)
+    print(f"with the private configuration, Times New Roman falls back to {chosen}")
+    expect(not re.search("liberation|times", chosen, re.I),
+           f"the private configuration still has the font: {chosen}")
+    expect(chosen == font_file("serif", config),
+           f"the fallback {chosen} is not the configuration's serif")
+    play(display, setting, setting.install())
+
+
+def font_file(family, config=None):
+    env = dict(os.environ, FONTCONFIG_FILE=config) if config else None
+    try:
+        done = subprocess.run(["fc-match", "-f", "%{file}", family], env=env,
+                              capture_output=True, text=True, timeout=30, check=True)
+    except (subprocess.SubprocessError, OSError) as error:
+        raise Failure(f"fc-match {family!r}: {error}") from None
+    return done.stdout.strip()
+
+
+def private_fonts(font_folder, cache):
+    """A font configuration with one folder of fonts and the system's rules, less the aliases
+    that stand other fonts in for Times New Roman and its metric twins."""
+    rules = "/etc/fonts/conf.d"
+    includes = "".join(f"  <include ignore_missing=\"yes\">{os.path.join(rules, name)}</include>\n"
+                       for name in sorted(os.listdir(rules) if os.path.isdir(rules) else [])
+                       if name.endswith(".conf") and "metric-aliases" not in name)
+    return ("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+            f"<fontconfig>\n  <dir>{font_folder}</dir>\n  <cachedir>{cache}</cachedir>\n"
+            f"{includes}</fontconfig>\n")
+
+
+SCENARIOS = {
+    "unicode_folder": unicode_folder,
+    "symlink": symlink,
+    "path": path,
+    "help_missing": help_problem(None, "does not exist"),
+    "help_fifo": help_problem(lambda help_file, _: os.mkfifo(help_file), "is not a file"),
+    "help_directory": help_problem(lambda help_file, _: os.mkdir(help_file), "is not a file"),
+    "help_unreadable": help_problem(no_permission, "cannot be read", unprivileged=True),
+    "help_empty": help_problem(empty_file, "is empty"),
+    "help_huge": help_huge,
+    "readonly_folder": readonly_folder,
+    "no_home": no_home,
+    "scaled": scaled,
+    "fonts": fonts,
+}
+
+
+def main(argv):
+    scenario, executable, _ = x11.parse(argv, SCENARIOS, __doc__)
+    not_ready = x11.ready(executable, ("xclip", "fc-match", "setpriv"))
+    if not_ready is not None:
+        return not_ready
+    try:
+        setting = Setting(executable)
+        try:
+            with VirtualDisplay() as display:
+                scenario(display, setting)
+        finally:
+            setting.cleanup()
+    except Failure as failure:
+        print(f"FAILED: {failure}")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
