@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -503,6 +504,28 @@ inline std::string viewFaults(GameWindow& game) {
     d.field("a modal box is open", false, QApplication::activeModalWidget() != nullptr);
     d.field("the program has ended", false, game.program.hasEnded());
     d.field("the main window is shown", true, game.window() != nullptr && game.window()->isVisible());
+    return d.text();
+}
+
+// What the screen shows once the window has painted: every dot in its fill colour and the turn
+// indicator in the turn colour. The offscreen platform's screen is the window's backing store, so
+// a change that the window failed to repaint shows here.
+inline std::string screenFaults(GameWindow& game) {
+    QWidget* window = game.window();
+    const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
+    const auto shown = [&](const toolkit::Control& control) {
+        const toolkit::Rect r = control.geometry();
+        return game.pixelAt(screen, r.left + r.width / 2, r.top + r.height / 2);
+    };
+    Differences d;
+    for (toolkit::Index i = 0; i < kCells; ++i) {
+        const toolkit::Shape& dot = game.form.shpDot(i);
+        d.require(shown(dot) == GameWindow::rgb(dot.fillColor()), "cell " + std::to_string(i) + " is " +
+                                                                      describe(dot.fillColor()) + " but shows " +
+                                                                      shown(dot).name().toStdString());
+    }
+    d.require(shown(game.form.shpTurn) == GameWindow::rgb(game.form.shpTurn.backColor()),
+              "the turn indicator shows " + shown(game.form.shpTurn).name().toStdString());
     return d.text();
 }
 

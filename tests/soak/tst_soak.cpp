@@ -109,6 +109,8 @@ std::string judge(GameWindow& game, const Move& move, const Snapshot& before, co
     if (e.moved) tally.moved(before.turn);
     if (const std::string d = stateFaults(after, tally); !d.empty()) return "state: " + d;
     if (const std::string d = viewFaults(game); !d.empty()) return "view: " + d;
+    if (move.gesture == Move::Gesture::Click)
+        if (const std::string d = screenFaults(game); !d.empty()) return "screen: " + d;
     if (!game.program.answers.empty()) return "a queued answer was left unused";
     return {};
 }
