@@ -67,6 +67,9 @@ def cell(row, column):
     return centre(480 + 480 * column, 1080 + 480 * row, 255, 255)
 
 
+SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer.*|.*runtime error: .*")
+
+
 class Failure(Exception):
     pass
 
@@ -296,6 +299,10 @@ class Game:
             print("--- the program's output ---\n" + text)
         self.output.close()
         self.runtime.cleanup()
+        # A sanitizer's report fails the run even when the program went on or was stopped.
+        report = SANITIZER_REPORT.search(text)
+        if report:
+            raise Failure(f"the program's output has a sanitizer report: {report[0]!r}")
 
 
 def expect(condition, message):
