@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -54,6 +55,7 @@ public:
     void raise(Args... args) const {
         if (handler_) handler_(args...);
     }
+    bool isConnected() const { return static_cast<bool>(handler_); }
 
 private:
     std::function<void(Args...)> handler_;
@@ -76,6 +78,14 @@ protected:
 
 class Form;
 class Frame;
+class Label;
+
+// A control's row and column in a grid of like controls, counted from 0.
+struct GridPlace {
+    Index row = 0;
+    Index column = 0;
+    friend constexpr bool operator==(const GridPlace&, const GridPlace&) = default;
+};
 
 class Control {
 public:
@@ -104,6 +114,13 @@ public:
     const std::string& toolTip() const { return toolTip_; }
     void setToolTip(std::string tip) { toolTip_ = std::move(tip); }
 
+    // What tells people who cannot see the window what the control is, where its own caption
+    // does not: the label beside it and its place in a grid.
+    const Label* labelledBy() const { return labelledBy_; }
+    void setLabelledBy(const Label* label) { labelledBy_ = label; }
+    const std::optional<GridPlace>& gridPlace() const { return gridPlace_; }
+    void setGridPlace(Index row, Index column) { gridPlace_ = GridPlace{row, column}; }
+
     void setObserver(ControlObserver* observer) { observer_ = observer; }
 
 protected:
@@ -127,6 +144,8 @@ private:
     Rect geometry_;
     bool enabled_ = true;
     std::string toolTip_;
+    const Label* labelledBy_ = nullptr;
+    std::optional<GridPlace> gridPlace_;
     ControlObserver* observer_ = nullptr;
 };
 

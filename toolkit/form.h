@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,14 @@ public:
     const std::string& picture() const { return picture_; }
     void setPicture(std::string name) { picture_ = std::move(name); }
 
+    // What the colours that shapes show mean, in words for people who cannot see them.
+    void setColourNames(std::map<Colour, std::string> names) { colourNames_ = std::move(names); }
+    // The words for a colour, or an empty text for a colour without a meaning.
+    std::string colourName(Colour c) const {
+        const auto it = colourNames_.find(c);
+        return it == colourNames_.end() ? std::string() : it->second;
+    }
+
     bool isVisible() const { return visible_; }
     // Make the form visible, centred on the screen.
     void show();
@@ -79,6 +88,7 @@ private:
     std::string icon_;
     std::string picture_;
     bool visible_ = false;
+    std::map<Colour, std::string> colourNames_;
     std::vector<Control*> controls_;
     std::vector<Control*> children_;
     std::vector<Control*> tabOrder_;

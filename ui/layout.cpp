@@ -110,12 +110,14 @@ frmDotrune::frmDotrune(toolkit::Program& program) : Form(program), CommonDialog(
     setClientSize(kClientWidth, kClientHeight);
     setBackColor(kPaleYellow);
     setIcon(":/dotrune/dotrune.png");
+    setColourNames({{kBlack, "empty"}, {kGreen, "green"}, {kRed, "red"}, {kBlue, "blue"}});
 
     setUpLabel(lblTurn, {960, kTopRowTop, 975, kTopRowHeight}, "Turn:", kTurnTip);
     lblTurn.setFont(kLargeSerif);
     shpTurn.setGeometry({2040, kTopRowTop, 735, kTopRowHeight});
     shpTurn.setBackStyle(Style::Opaque);
     shpTurn.setBackColor(kLightGreen);
+    shpTurn.setLabelledBy(&lblTurn);
     setUpCounter(lblGreen, 3000, kDarkGreen);
     setUpCounter(lblRed, 3600, kRed);
 
@@ -140,12 +142,15 @@ frmDotrune::frmDotrune(toolkit::Program& program) : Form(program), CommonDialog(
         dot.setBackStyle(Style::Opaque);
         dot.setFillStyle(Style::Opaque);
         dot.setFillColor(kBlack);
+        dot.setGridPlace(static_cast<Index>(i / kColumns), static_cast<Index>(i % kColumns));
     }
     Line1.setPoints(6000, 240, 6000, 4800);
 
     setUpLabel(lblPieces, {6120, 360, 1095, 255}, "No. of Pieces", kPiecesTip);
     setUpNumberBox(txtPieces, {7320, 360, 390, 285}, "20", kPiecesTip);
     setUpSpinner(UDPieces, {7680, 360, 240, 255}, 1, 50, kPiecesTip);
+    txtPieces.setLabelledBy(&lblPieces);
+    UDPieces.setLabelledBy(&lblPieces);
     chkInfinite.setGeometry({6960, 720, 855, 255});
     chkInfinite.setCaption("Infinite");
     chkInfinite.setBackColor(kPaleYellow);
@@ -153,6 +158,8 @@ frmDotrune::frmDotrune(toolkit::Program& program) : Form(program), CommonDialog(
     setUpLabel(lblConnect, {6120, 1080, 1095, 255}, "Connect", kConnectTip);
     setUpNumberBox(txtConnect, {7320, 1080, 375, 285}, "4", kConnectTip);
     setUpSpinner(UDConnect, {7680, 1080, 240, 255}, 3, 8, kConnectTip);
+    txtConnect.setLabelledBy(&lblConnect);
+    UDConnect.setLabelledBy(&lblConnect);
     setUpFrame(frmTurn, {6240, 1440, 1335, 1095}, "Turn", "Select the colour which you want to play first.");
     setUpOption(optFirst(0), {120, 360, 975, 255}, "Green");
     setUpOption(optFirst(1), {120, 720, 975, 255}, "Red");

@@ -16,6 +16,7 @@
 #include "toolkit/frame.h"
 #include "toolkit/label.h"
 #include "toolkit/program.h"
+#include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/controlviews.h"
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/painting.h"
@@ -68,6 +69,7 @@ ControlView& FormWindow::viewOf(Control& control) {
     made.widget()->setToolTip(toQString(control.toolTip()));
     made.widget()->installEventFilter(this);
     made.syncAll();
+    describe(*made.widget(), control);
     views_.emplace(&control, std::move(view));
     return made;
 }
@@ -130,9 +132,10 @@ void FormWindow::controlChanged(Control& control, Property property) {
             update();
         else
             update(toPixelRect(control.geometry()));
-        return;
+    } else if (const auto it = views_.find(&control); it != views_.end()) {
+        it->second->sync(property);
     }
-    if (const auto it = views_.find(&control); it != views_.end()) it->second->sync(property);
+    accessibilityChanged(*this, control, property);
 }
 
 Control* FormWindow::windowlessAt(const QPoint& pos) const {

@@ -42,6 +42,8 @@ public:
     QWidget* widget(const Control& control) const;
     // A control's rectangle in the window's coordinates, in logical pixels.
     QRect controlRect(const Control& control) const;
+    // The frontmost windowless control at a point of the window, which a click there reaches.
+    Control* windowlessAt(const QPoint& pos) const;
 
 protected:
     bool event(QEvent* event) override;
@@ -56,7 +58,6 @@ private:
     void controlChanged(Control& control, Property property) override;
     ControlView& viewOf(Control& control);
     void setUpTabOrder();
-    Control* windowlessAt(const QPoint& pos) const;
 
     Form* form_;
     QPixmap picture_;

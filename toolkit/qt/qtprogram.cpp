@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/formwindow.h"
 #include "toolkit/qt/helpviewer.h"
@@ -34,7 +35,7 @@ std::vector<Choice> choicesOf(Buttons buttons) {
 
 }  // namespace
 
-QtProgram::QtProgram() = default;
+QtProgram::QtProgram() { installAccessibility(); }
 
 QtProgram::~QtProgram() {
     delete help_;
@@ -68,6 +69,7 @@ Answer QtProgram::showMessage(const MsgBox& box) {
     dialog->setWindowTitle(toQString(box.title));
     dialog->setTextFormat(Qt::PlainText);
     dialog->setText(toQString(box.text));
+    makeAlert(*dialog);
     for (const auto& [button, answer] : choices) {
         QPushButton* added = dialog->addButton(button);
         // Plain captions: some styles put pictures on dialog buttons, and the box has none.

@@ -1,0 +1,138 @@
+#include "toolkit/qt/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QMessageBox>
+#include <optional>
+
+#include "toolkit/buttons.h"
+#include "toolkit/form.h"
+#include "toolkit/frame.h"
+#include "toolkit/label.h"
+#include "toolkit/qt/accessibleform.h"
+#include "toolkit/qt/accessiblespinner.h"
+#include "toolkit/qt/convert.h"
+#include "toolkit/qt/formwindow.h"
+#include "toolkit/qt/spinner.h"
+#include "toolkit/shapes.h"
+#include "toolkit/updown.h"
+
+namespace toolkit::qt {
+
+namespace {
+
+std::string captionOf(const Control& control) {
+    switch (control.kind()) {
+    case Kind::Label:
+        return static_cast<const Label&>(control).caption();
+    case Kind::CommandButton:
+        return static_cast<const CommandButton&>(control).caption();
+    case Kind::CheckBox:
+        return static_cast<const CheckBox&>(control).caption();
+    case Kind::OptionButton:
+        return static_cast<const OptionButton&>(control).caption();
+    case Kind::Frame:
+        return static_cast<const Frame&>(control).caption();
+    default:
+        return {};
+    }
+}
+
+// A shape shows its fill colour where the fill is solid, else its back colour where it is opaque.
+std::optional<Colour> shownColour(const Shape& shape) {
+    if (shape.fillStyle() == Style::Opaque) return shape.fillColor();
+    if (shape.backStyle() == Style::Opaque) return shape.backColor();
+    return std::nullopt;
+}
+
+QString colourWords(const Shape& shape) {
+    const std::optional<Colour> colour = shownColour(shape);
+    return colour && shape.form() ? toQString(shape.form()->colourName(*colour)) : QString();
+}
+
+// The window and the spinner are plain widgets to Qt's meta-object system: they are told apart
+// from other widgets by their C++ type.
+QAccessibleInterface* makeInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("QMessageBox"))
+        return new QAccessibleWidget(qobject_cast<QWidget*>(object), QAccessible::AlertMessage);
+    if (className != QLatin1String("QWidget")) return nullptr;
+    if (auto* window = dynamic_cast<FormWindow*>(object)) return new FormAccessible(*window);
+    if (auto* spinner = dynamic_cast<SpinnerWidget*>(object)) return new SpinnerAccessible(*spinner);
+    return nullptr;
+}
+
+class AlertWhenShown : public QObject {
+public:
+    explicit AlertWhenShown(QWidget& box) : QObject(&box) { box.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && QAccessible::isActive()) {
+            QAccessibleEvent alert(watched, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void describeLabelledBy(FormWindow& window, const Control& label) {
+    for (const Control* control : window.form()->controls())
+        if (control->labelledBy() == &label)
+            if (QWidget* widget = window.widget(*control)) describe(*widget, *control);
+}
+
+}  // namespace
+
+void installAccessibility() { QAccessible::installFactory(makeInterface); }
+
+QString accessibleName(const Control& control) {
+    const QString caption = toQString(control.labelledBy() ? control.labelledBy()->caption() : captionOf(control));
+    if (control.kind() != Kind::Shape) return caption;
+    const QString colour = colourWords(static_cast<const Shape&>(control));
+    QString place = caption;
+    QString separator = QStringLiteral(" ");
+    if (const std::optional<GridPlace>& grid = control.gridPlace()) {
+        place = QStringLiteral("row %1, column %2").arg(grid->row + 1).arg(grid->column + 1);
+        separator = QStringLiteral(": ");
+    }
+    if (place.isEmpty()) return colour;
+    return colour.isEmpty() ? place : place + separator + colour;
+}
+
+bool isDecoration(const Control& control) {
+    return control.kind() == Kind::Shape && !control.labelledBy() && control.toolTip().empty() &&
+           accessibleName(control).isEmpty();
+}
+
+void describe(QWidget& widget, const Control& control) {
+    const QString name = accessibleName(control);
+    if (widget.accessibleName() != name) widget.setAccessibleName(name);
+    const QString description = toQString(control.toolTip());
+    if (widget.accessibleDescription() != description) widget.setAccessibleDescription(description);
+}
+
+void accessibilityChanged(FormWindow& window, const Control& control, Property property) {
+    QWidget* widget = window.widget(control);
+    if (property == Property::Text) {
+        if (widget) describe(*widget, control);
+        if (control.kind() == Kind::Label) describeLabelledBy(window, control);
+    }
+    if (!QAccessible::isActive()) return;
+    if (widget) {
+        if (control.kind() == Kind::UpDown && property == Property::Value) {
+            QAccessibleValueChangeEvent event(widget, static_cast<const UpDown&>(control).value());
+            QAccessible::updateAccessibility(&event);
+        }
+        return;
+    }
+    if (auto* form = dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(&window)))
+        form->announce(control, property);
+}
+
+void makeAlert(QMessageBox& box) {
+    box.setAccessibleDescription(box.text());
+    new AlertWhenShown(box);
+}
+
+}  // namespace toolkit::qt

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include "toolkit/control.h"
+
+class QMessageBox;
+class QWidget;
+
+namespace toolkit::qt {
+
+class FormWindow;
+
+// What people who cannot see the windows learn of them through the platform's accessibility:
+// every control's name and description, the cells of a grid by row, column and colour, the
+// spinners' values and arrows, and message boxes as alerts. None of it changes what the program
+// does; it only makes what the windows show readable.
+
+// Let form windows, spinners and message boxes answer for themselves. Called before the first
+// window is made, so that no window is described before the program's own descriptions apply.
+void installAccessibility();
+
+// A control's name: its caption, or the caption of the label that names it. A shape is named
+// after what it shows, in the words its form gives that colour, behind its grid place or its
+// label's caption: "row 8, column 1: green", "Turn: red".
+QString accessibleName(const Control& control);
+
+// A windowless control that tells nothing: a shape with no grid place, no label, no tool tip and
+// no words for the colour it shows. It is left out, as a picture without a text would be.
+bool isDecoration(const Control& control);
+
+// Name and describe a windowed control's widget as its model says.
+void describe(QWidget& widget, const Control& control);
+
+// A change in the model of one of the window's controls. Widgets keep their names in step at any
+// time; the platform hears of changes only while accessibility is active.
+void accessibilityChanged(FormWindow& window, const Control& control, Property property);
+
+// Make the box an alert whose description is its text, announced when it opens. Called once its
+// text is set.
+void makeAlert(QMessageBox& box);
+
+}  // namespace toolkit::qt
