@@ -86,6 +86,12 @@ class Setting:
         if os.geteuid() != 0:
             return
         user, group = UNPRIVILEGED
+        folder = self.scratch
+        while folder != os.path.dirname(folder):
+            folder = os.path.dirname(folder)
+            expect(os.stat(folder).st_mode & stat.S_IXOTH,
+                   f"{user} cannot reach the scratch folder {self.scratch} through {folder}: "
+                   "point TMPDIR at a folder every user can enter")
         self.wrapper = ["setpriv", f"--reuid={user}", f"--regid={group}", "--clear-groups", "--"]
         runtime = os.path.join(self.scratch, "runtime")
         os.mkdir(runtime, 0o700)
