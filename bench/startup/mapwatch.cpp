@@ -9,11 +9,15 @@
 // 200), the peak and current resident set and the processor time used are read from /proc, the
 // program is ended, and one line is printed:
 //
-//     map_ms=41.2,2533.0 hwm_kb=40312 rss_kb=39800 cpu_ms=58
+//     map_ms=41.2,2533.0 map_cpu_ms=30.1,62.5 hwm_kb=40312 rss_kb=39800 cpu_ms=58
+//
+// map_cpu_ms is the processor time that all the program's threads had used when each map
+// arrived, from the scheduler's nanosecond counts: steadier than the wall time to the map.
 //
 // Exits 1 when the program ends or the timeout (default 10000) passes before the maps.
 
 #include <X11/Xlib.h>
+#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -51,10 +55,14 @@ Options parse(int argc, char** argv) {
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (i + 1 >= argc) usage();
         const int value = std::atoi(argv[i + 1]);
-        if (std::strcmp(argv[i], "-n") == 0) options.maps = value;
-        else if (std::strcmp(argv[i], "-s") == 0) options.settleMs = value;
-        else if (std::strcmp(argv[i], "-t") == 0) options.timeoutMs = value;
-        else usage();
+        if (std::strcmp(argv[i], "-n") == 0)
+            options.maps = value;
+        else if (std::strcmp(argv[i], "-s") == 0)
+            options.settleMs = value;
+        else if (std::strcmp(argv[i], "-t") == 0)
+            options.timeoutMs = value;
+        else
+            usage();
         ++i;
     }
     if (i + 1 >= argc || options.maps < 1) usage();
@@ -87,6 +95,21 @@ long cpuMs(pid_t pid) {
     long system = 0;
     fields >> user >> system;
     return (user + system) * 1000 / sysconf(_SC_CLK_TCK);
+}
+
+double threadsCpuMs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir) return -1;
+    double ns = 0;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.') continue;
+        std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+        double onCpu = 0;
+        if (schedstat >> onCpu) ns += onCpu;
+    }
+    closedir(dir);
+    return ns / 1e6;
 }
 
 bool exited(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == pid; }
@@ -124,12 +147,15 @@ int main(int argc, char** argv) {
     }
 
     std::vector<double> maps;
+    std::vector<double> mapCpu;
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
     while (static_cast<int>(maps.size()) < options.maps) {
         while (XPending(display) && static_cast<int>(maps.size()) < options.maps) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && event.xmap.event == root) maps.push_back(msSince(start));
+            if (event.type != MapNotify || event.xmap.event != root) continue;
+            maps.push_back(msSince(start));
+            mapCpu.push_back(threadsCpuMs(pid));
         }
         if (static_cast<int>(maps.size()) >= options.maps) break;
         const bool gone = exited(pid);
@@ -150,6 +176,8 @@ int main(int argc, char** argv) {
 
     std::printf("map_ms=");
     for (std::size_t i = 0; i < maps.size(); ++i) std::printf("%s%.2f", i ? "," : "", maps[i]);
+    std::printf(" map_cpu_ms=");
+    for (std::size_t i = 0; i < mapCpu.size(); ++i) std::printf("%s%.2f", i ? "," : "", mapCpu[i]);
     std::printf(" hwm_kb=%ld rss_kb=%ld cpu_ms=%ld\n", hwm, rss, cpu);
     XCloseDisplay(display);
     return 0;

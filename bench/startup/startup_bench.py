@@ -6,7 +6,7 @@
 Starts the game (BUILD_DIR/bin/dotrune) and the bare window (BUILD_DIR/bench/dotrune_bare_window)
 N times each, interleaved, under dotrune_mapwatch, after one unmeasured warm-up run of each. For
 each run it takes the time from the fork to the first top-level MapNotify (the splash, or the bare
-window), and the peak resident set (VmHWM) once the last window is up: for the game its main
+window) with the processor time used by then, and the peak resident set (VmHWM) once the last window is up: for the game its main
 window, for the bare program its one window, each SETTLE ms after the map. It prints the medians,
 their ratios and the goals: the splash mapped within 1.25 times the bare window's time, and peak
 memory within 1.2 times the bare window's. Exits 1 when a goal is missed, 2 when a run fails.
@@ -54,7 +54,8 @@ def run(watch, program, maps, settle, env):
         sys.exit(f"startup_bench: {os.path.basename(program)} failed:\n{result.stderr}")
     fields = dict(item.split("=", 1) for item in result.stdout.split())
     return {"maps": [float(t) for t in fields["map_ms"].split(",")],
-            "hwm": int(fields["hwm_kb"]), "cpu": int(fields["cpu_ms"])}
+            "map_cpu": [float(t) for t in fields["map_cpu_ms"].split(",")],
+            "hwm": int(fields["hwm_kb"])}
 
 
 def describe(values, unit):
@@ -94,6 +95,8 @@ def main():
     bare_map = [s["maps"][0] for s in samples["bare"]]
     splash_map = [s["maps"][0] for s in samples["dotrune"]]
     main_map = [s["maps"][1] for s in samples["dotrune"]]
+    bare_cpu = [s["map_cpu"][0] for s in samples["bare"]]
+    splash_cpu = [s["map_cpu"][0] for s in samples["dotrune"]]
     bare_hwm = [s["hwm"] / 1024 for s in samples["bare"]]
     game_hwm = [s["hwm"] / 1024 for s in samples["dotrune"]]
 
@@ -101,16 +104,18 @@ def main():
     print(f"bare window mapped      {describe(bare_map, 'ms')}")
     print(f"dotrune splash mapped   {describe(splash_map, 'ms')}")
     print(f"dotrune main mapped     {describe(main_map, 'ms')}")
+    print(f"bare window CPU to map  {describe(bare_cpu, 'ms')}")
+    print(f"dotrune CPU to splash   {describe(splash_cpu, 'ms')}")
     print(f"bare window peak RSS    {describe(bare_hwm, 'MiB')}")
     print(f"dotrune peak RSS        {describe(game_hwm, 'MiB')}")
-    print(f"processor time to the last map + settle: bare {statistics.median(s['cpu'] for s in samples['bare'])} ms, "
-          f"dotrune {statistics.median(s['cpu'] for s in samples['dotrune'])} ms (medians, 10 ms ticks)")
 
     time_ratio = statistics.median(splash_map) / statistics.median(bare_map)
+    cpu_ratio = statistics.median(splash_cpu) / statistics.median(bare_cpu)
     memory_ratio = statistics.median(game_hwm) / statistics.median(bare_hwm)
     time_ok = time_ratio <= TIME_GOAL
     memory_ok = memory_ratio <= MEMORY_GOAL
     print(f"splash / bare map time  {time_ratio:.3f}   goal <= {TIME_GOAL}   {'met' if time_ok else 'MISSED'}")
+    print(f"splash / bare CPU time  {cpu_ratio:.3f}")
     print(f"dotrune / bare memory   {memory_ratio:.3f}   goal <= {MEMORY_GOAL}   {'met' if memory_ok else 'MISSED'}")
     return 0 if time_ok and memory_ok else 1
 
