@@ -502,6 +502,11 @@ inline std::string viewFaults(GameWindow& game) {
                     static_cast<const QLineEdit*>(w)->text().toStdString());
     }
     d.field("a modal box is open", false, QApplication::activeModalWidget() != nullptr);
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        const bool allowed = w == game.window() || w->windowType() == Qt::ToolTip;
+        d.require(allowed || !w->isVisible(),
+                  std::string("a window besides the main window is open: ") + w->metaObject()->className());
+    }
     d.field("the program has ended", false, game.program.hasEnded());
     d.field("the main window is shown", true, game.window() != nullptr && game.window()->isVisible());
     return d.text();
