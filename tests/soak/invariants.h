@@ -212,9 +212,9 @@ inline int longestBlueLine(const Cells& cells) {
     return longest;
 }
 
-// Paints, in each direction, the first `length` cells of the mover's run through the new piece
-// when that run is long enough (a blue cell counts as the mover's). Only a line through the new
-// piece can be new: every earlier move was searched for its own lines.
+// Paints, in each direction, the first `length` cells in walking order of the mover's run through
+// the new piece, when that run is long enough (a blue cell counts as the mover's). Only a line
+// through the new piece can be new: every earlier move was searched for its own lines.
 inline bool paintLinesThrough(Cells& cells, int dropped, toolkit::Colour mover, int length) {
     const auto matches = [&](int r, int c) {
         return onBoard(r, c) && (cells[cellAt(r, c)] == mover || cells[cellAt(r, c)] == kBlue);
