@@ -8,7 +8,7 @@ The executable's folder must hold the help file. Each scenario but the scaled on
 short game won by Green and No at "Play Again?", which must end the program with status 0.
 
 unicode_folder    a copy of the program in a folder whose path has spaces and letters outside
-                  ASCII; "?" shows the help file beside the copy
+                  ASCII, in the C locale; "?" shows the help file beside the copy
 symlink           started through a symbolic link in another folder, which is also the working
                   folder, with a decoy help file there: "?" shows the one beside the executable
 path              started by its bare name from a PATH folder that holds a link and a decoy
@@ -179,6 +179,8 @@ def play(display, setting, executable, before_game=None, scale=1):
 
 
 def unicode_folder(display, setting):
+    # Nor does the locale say how the folder's name is encoded.
+    setting.env.update(LANG=None, LC_CTYPE=None, LC_ALL="C")
     executable = setting.install(PROGRAM_FOLDER)
     play(display, setting, executable, lambda game: expect_real_help(game, setting))
 
