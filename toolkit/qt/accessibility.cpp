@@ -1,8 +1,9 @@
 #include "toolkit/qt/accessibility.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QEvent>
+#include <QApplication>
 #include <QMessageBox>
 #include <optional>
 
@@ -51,30 +52,41 @@ QString colourWords(const Shape& shape) {
     return colour && shape.form() ? toQString(shape.form()->colourName(*colour)) : QString();
 }
 
+// Option buttons are grouped by the model, not by Qt, and Qt would take a radio button outside
+// a group of its own for a check box.
+class OptionAccessible : public QAccessibleWidget {
+public:
+    explicit OptionAccessible(QAbstractButton& button) : QAccessibleWidget(&button, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button().isChecked();
+        return state;
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    // A press is a click, which the button passes to its model; nothing while a modal box is open.
+    void doAction(const QString& action) override {
+        if (action != pressAction()) return QAccessibleWidget::doAction(action);
+        if (button().isEnabled() && !QApplication::activeModalWidget()) button().click();
+    }
+
+private:
+    QAbstractButton& button() const { return *static_cast<QAbstractButton*>(widget()); }
+};
+
 // The window and the spinner are plain widgets to Qt's meta-object system: they are told apart
 // from other widgets by their C++ type.
 QAccessibleInterface* makeInterface(const QString& className, QObject* object) {
     if (className == QLatin1String("QMessageBox"))
         return new QAccessibleWidget(qobject_cast<QWidget*>(object), QAccessible::AlertMessage);
+    if (className == QLatin1String("QRadioButton"))
+        return new OptionAccessible(*qobject_cast<QAbstractButton*>(object));
     if (className != QLatin1String("QWidget")) return nullptr;
     if (auto* window = dynamic_cast<FormWindow*>(object)) return new FormAccessible(*window);
     if (auto* spinner = dynamic_cast<SpinnerWidget*>(object)) return new SpinnerAccessible(*spinner);
     return nullptr;
 }
-
-class AlertWhenShown : public QObject {
-public:
-    explicit AlertWhenShown(QWidget& box) : QObject(&box) { box.installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && QAccessible::isActive()) {
-            QAccessibleEvent alert(watched, QAccessible::Alert);
-            QAccessible::updateAccessibility(&alert);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 void describeLabelledBy(FormWindow& window, const Control& label) {
     for (const Control* control : window.form()->controls())
@@ -130,9 +142,7 @@ void accessibilityChanged(FormWindow& window, const Control& control, Property p
         form->announce(control, property);
 }
 
-void makeAlert(QMessageBox& box) {
-    box.setAccessibleDescription(box.text());
-    new AlertWhenShown(box);
-}
+// The box sends its Alert itself when it opens.
+void makeAlert(QMessageBox& box) { box.setAccessibleDescription(box.text()); }
 
 }  // namespace toolkit::qt

@@ -36,7 +36,7 @@ void describe(QWidget& widget, const Control& control);
 // time; the platform hears of changes only while accessibility is active.
 void accessibilityChanged(FormWindow& window, const Control& control, Property property);
 
-// Make the box an alert whose description is its text, announced when it opens. Called once its
+// Make the box an alert, announced when it opens, whose description is its text. Called once its
 // text is set.
 void makeAlert(QMessageBox& box);
 

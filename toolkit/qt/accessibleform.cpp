@@ -1,6 +1,7 @@
 #include "toolkit/qt/accessibleform.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -17,8 +18,7 @@ namespace {
 QAccessible::Role roleOf(const Control& control) {
     switch (control.kind()) {
     case Kind::Label:
-        return static_cast<const Label&>(control).clicked.isConnected() ? QAccessible::Button
-                                                                        : QAccessible::StaticText;
+        return static_cast<const Label&>(control).clicked.isConnected() ? QAccessible::Button : QAccessible::StaticText;
     case Kind::Shape:
         return control.gridPlace() ? QAccessible::Cell : QAccessible::Graphic;
     case Kind::Line:
@@ -40,7 +40,11 @@ void send(QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); }
 class WindowlessItem : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     WindowlessItem(const FormAccessible& form, Control& control, QAccessibleInterface& parent)
-        : form_(form), control_(control), parent_(parent), role_(roleOf(control)), announced_(accessibleName(control)) {}
+        : form_(form),
+          control_(control),
+          parent_(parent),
+          role_(roleOf(control)),
+          announced_(accessibleName(control)) {}
 
     const Control* control() const { return form_.attachedWindow() ? &control_ : nullptr; }
     Rect geometry() const { return control() ? control_.geometry() : Rect{}; }
@@ -153,9 +157,8 @@ public:
     void add(GridCell* cell) { cells_.push_back(cell); }
     // Once every cell is added: order them row by row and index them by place.
     void arrange() {
-        std::ranges::sort(cells_, {}, [](const GridCell* cell) {
-            return std::pair(cell->place().row, cell->place().column);
-        });
+        std::ranges::sort(cells_, {},
+                          [](const GridCell* cell) { return std::pair(cell->place().row, cell->place().column); });
         for (const GridCell* cell : cells_) {
             rows_ = std::max(rows_, cell->place().row + 1);
             columns_ = std::max(columns_, cell->place().column + 1);
@@ -332,11 +335,21 @@ void FormAccessible::announce(const Control& control, Property property) {
         QAccessibleEvent event(&item, QAccessible::LocationChanged);
         send(event);
     } else {
-        item.announceName();
+        rename(item);
     }
     if (control.kind() == Kind::Label && property == Property::Text)
         for (const auto& [other, labelled] : controls_)
-            if (other->labelledBy() == &control) labelled->announceName();
+            if (other->labelledBy() == &control) rename(*labelled);
+}
+
+void FormAccessible::rename(WindowlessItem& item) {
+    if (std::ranges::find(renamed_, &item) != renamed_.end()) return;
+    if (renamed_.empty()) QTimer::singleShot(0, widget(), [this] { announceNames(); });
+    renamed_.push_back(&item);
+}
+
+void FormAccessible::announceNames() {
+    for (WindowlessItem* item : std::exchange(renamed_, {})) item->announceName();
 }
 
 void FormAccessible::adopt(QAccessibleInterface* child) {

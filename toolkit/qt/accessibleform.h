@@ -28,7 +28,9 @@ public:
     // The widget or windowless control that a click at the point would reach.
     QAccessibleInterface* childAt(int x, int y) const override;
 
-    // Tell the platform of a change of a windowless control that people would notice.
+    // Tell the platform of a change of a windowless control that people would notice. Names are
+    // told once the running handler has finished, as the window is painted then: a piece that
+    // falls through a column renames only the cell where it comes to rest.
     void announce(const Control& control, Property property);
 
     // The window while it shows its form, or nullptr: then every item is gone with the form.
@@ -39,10 +41,13 @@ private:
     void adopt(QAccessibleInterface* child);
     void sortItems();
     QAccessibleInterface* childFor(const Control& control) const;
+    void rename(WindowlessItem& item);
+    void announceNames();
 
     std::vector<QAccessibleInterface*> items_;
     std::unordered_map<const Control*, WindowlessItem*> controls_;
     GridTable* table_ = nullptr;
+    std::vector<WindowlessItem*> renamed_;
     std::vector<QAccessible::Id> adopted_;
 };
 
