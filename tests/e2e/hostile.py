@@ -116,9 +116,11 @@ class Setting:
         shutil.rmtree(self.scratch, ignore_errors=True)
 
 
-def title_of(help_file):
-    with open(help_file, encoding="utf-8") as text:
-        return re.search(r"<title>(.*?)</title>", text.read(), re.S)[1].strip()
+def title_and_heading(help_file):
+    with open(help_file, encoding="utf-8") as file:
+        text = file.read()
+    return (re.search(r"<title>(.*?)</title>", text, re.S)[1].strip(),
+            re.search(r"<h1>(?:<a [^>]*></a>)?(.*?)</h1>", text, re.S)[1].strip())
 
 
 def open_help(game):
@@ -141,14 +143,12 @@ def shown_text(game, viewer):
 
 def expect_real_help(game, setting):
     viewer = open_help(game)
-    wanted = title_of(setting.real_help)
+    wanted, heading = title_and_heading(setting.real_help)
     wait_for(f"the help viewer titled {wanted!r}", 5,
              lambda: viewer.display.run("xprop", "-id", viewer.wid, "WM_NAME",
                                         check=False).stdout.strip().endswith(f'"{wanted}"'))
     text = shown_text(game, viewer)
     expect(DECOY_TITLE not in text, "the viewer shows the decoy help file")
-    heading = re.search(r"<h1>(?:<a [^>]*></a>)?(.*?)</h1>", open(
-        setting.real_help, encoding="utf-8").read())[1]
     expect(heading in text, f"the help text lacks its heading {heading!r}: {text[:200]!r}")
     print(f"the viewer shows {wanted!r}")
 
