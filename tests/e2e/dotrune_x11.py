@@ -294,7 +294,7 @@ class Game:
                 self.process.kill()
                 self.process.wait()
         self.output.seek(0)
-        text = self.output.read().decode(errors="replace").strip()
+        self.printed = text = self.output.read().decode(errors="replace").strip()
         if text:
             print("--- the program's output ---\n" + text)
         self.output.close()

@@ -25,7 +25,7 @@ no_home           neither HOME nor XDG_RUNTIME_DIR set
 scaled            QT_SCALE_FACTOR=2: the main window twice its size and the game plays at the
                   scaled places
 fonts             a private font configuration with neither Times New Roman nor Liberation:
-                  the fallback is the configuration's serif, and the game plays
+                  the game plays, and its captions fall back to the configuration's serif
 """
 
 import os
@@ -169,6 +169,7 @@ def high_water_mark(game):
 
 
 def play(display, setting, executable, before_game=None, scale=1):
+    """A short game to its end; returns the program, ended, with what it printed."""
     game = setting.start(display, executable, scale)
     try:
         if before_game:
@@ -176,6 +177,7 @@ def play(display, setting, executable, before_game=None, scale=1):
         x11.game_to_the_end(game)
     finally:
         game.close()
+    return game
 
 
 def unicode_folder(display, setting):
@@ -301,13 +303,28 @@ def fonts(display, setting):
            f"the private configuration still has the font: {chosen}")
     expect(chosen == font_file("serif", config),
            f"the fallback {chosen} is not the configuration's serif")
-    play(display, setting, setting.install())
+
+    # Qt reports each font it looks for, and what it looks for next when one is missing.
+    setting.env["QT_LOGGING_RULES"] = "qt.text.font.match.debug=true"
+    printed = play(display, setting, setting.install()).printed
+    serif = font_file("serif", config, "%{family[0]}")
+    requests = [(found[1], "NO MATCH FOUND" not in found[2]) for found in re.finditer(
+        r"QFontDatabasePrivate::match\n\s*request:\n\s*family: (.*?) \[(.*?)(?=QFontDatabasePrivate::match|\Z)",
+        printed, re.S)]
+    after_missing = [requests[i + 1] if i + 1 < len(requests) else ("nothing", False)
+                     for i, (family, found) in enumerate(requests)
+                     if family == "Times New Roman" and not found]
+    expect(after_missing, f"the program never looked for Times New Roman: {requests[:8]}")
+    expect(all(fallback == (serif, True) for fallback in after_missing),
+           f"Times New Roman missing, the program took {set(after_missing)}, not {serif}")
+    print(f"the program's captions in Times New Roman fall back to {serif}")
 
 
-def font_file(family, config=None):
+def font_file(family, config=None, shown="%{file}"):
+    """What fontconfig gives for a family: the font's file, or what shown asks for."""
     env = dict(os.environ, FONTCONFIG_FILE=config) if config else None
     try:
-        done = subprocess.run(["fc-match", "-f", "%{file}", family], env=env,
+        done = subprocess.run(["fc-match", "-f", shown, family], env=env,
                               capture_output=True, text=True, timeout=30, check=True)
     except (subprocess.SubprocessError, OSError) as error:
         raise Failure(f"fc-match {family!r}: {error}") from None
