@@ -170,6 +170,7 @@ private slots:
     void spinnerValueIsReachedOneStepAtATime();
     void optionButtonIsARadioButtonThatSelectsThroughItsModel();
     void messageBoxIsAnAlertReadingItsTitleAndText();
+    void actionsWaitWhileAMessageBoxIsOpen();
     void changesAreAnnouncedOnlyWhereTheyHappen();
     void messageBoxIsAnnouncedWhenItOpens();
 };
@@ -424,6 +425,34 @@ void AccessibilityTest::messageBoxIsAnAlertReadingItsTitleAndText() {
     QCOMPARE(seen.role, QAccessible::AlertMessage);
     QCOMPARE(seen.name, "Restart Game");
     QCOMPARE(seen.description, "Do you want to begin a new game?");
+}
+
+// A screen reader can reach the window behind a modal box, which the mouse cannot: a press there
+// must not start a move inside the handler that is waiting for the box.
+void AccessibilityTest::actionsWaitWhileAMessageBoxIsOpen() {
+    toolkit::qt::QtProgram program;
+    frmDotrune& form = program.load<frmDotrune>();
+    form.show();
+    auto* window = static_cast<toolkit::qt::FormWindow*>(program.window(form));
+    QTest::mouseClick(window->widget(form.cmdBegin), Qt::LeftButton);
+
+    bool pressed = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+        const QRect drop = window->controlRect(form.lblDrop(0));
+        const QPoint at = window->mapToGlobal(drop.center());
+        QAccessibleInterface* label = accessible->childAt(at.x(), at.y());
+        pressed = label && label->actionInterface();
+        if (pressed) label->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+    });
+    QTest::mouseClick(window->widget(form.cmdRestart), Qt::LeftButton);
+
+    QVERIFY(pressed);
+    QCOMPARE(form.shpDot(kLastCell - kColumns + 1).fillColor(), kBlack);
+    QCOMPARE(form.lblGreen.caption(), "20");
 }
 
 void AccessibilityTest::changesAreAnnouncedOnlyWhereTheyHappen() {
