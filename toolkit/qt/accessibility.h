@@ -16,7 +16,7 @@ class FormWindow;
 // spinners' values and arrows, and message boxes as alerts. None of it changes what the program
 // does; it only makes what the windows show readable.
 
-// Let form windows, spinners and message boxes answer for themselves. Called before the first
+// Let form windows, spinners, option buttons and message boxes answer for themselves. Called before the first
 // window is made, so that no window is described before the program's own descriptions apply.
 void installAccessibility();
 
