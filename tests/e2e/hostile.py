@@ -36,8 +36,11 @@ import subprocess
 import sys
 import tempfile
 
-import dotrune_x11 as x11
-from dotrune_x11 import Failure, Game, VirtualDisplay, expect, wait_for
+# The driver beside this script is imported from the source tree, which a test leaves as it was.
+sys.dont_write_bytecode = True
+
+import dotrune_x11 as x11  # noqa: E402
+from dotrune_x11 import Failure, Game, VirtualDisplay, expect, wait_for  # noqa: E402
 
 HELP_NAME = "DotruneHelp.hlp"
 PROGRAM_FOLDER = "Dotrune Spiel ÄÖü 游戏"
