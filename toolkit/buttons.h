@@ -5,15 +5,9 @@
 namespace toolkit {
 
 // A push button whose face is painted in its back colour.
-class CommandButton : public Control {
+class CommandButton : public CaptionedControl {
 public:
-    CommandButton() : Control(Kind::CommandButton) {}
-
-    const std::string& caption() const { return caption_; }
-    void setCaption(std::string text) { set(caption_, std::move(text), Property::Text); }
-
-    Colour backColor() const { return backColor_; }
-    void setBackColor(Colour c) { set(backColor_, c, Property::Colours); }
+    CommandButton() : CaptionedControl(Kind::CommandButton) {}
 
     const Font& font() const { return font_; }
     void setFont(Font f) { set(font_, std::move(f), Property::Font); }
@@ -25,21 +19,13 @@ public:
     }
 
 private:
-    std::string caption_;
-    Colour backColor_ = system::buttonFace;
     Font font_;
 };
 
 // A check box whose value is 0 (not ticked) or 1 (ticked).
-class CheckBox : public Control {
+class CheckBox : public CaptionedControl {
 public:
-    CheckBox() : Control(Kind::CheckBox) {}
-
-    const std::string& caption() const { return caption_; }
-    void setCaption(std::string text) { set(caption_, std::move(text), Property::Text); }
-
-    Colour backColor() const { return backColor_; }
-    void setBackColor(Colour c) { set(backColor_, c, Property::Colours); }
+    CheckBox() : CaptionedControl(Kind::CheckBox) {}
 
     int value() const { return value_; }
     void setValue(int v) { set(value_, v, Property::Value); }
@@ -50,22 +36,14 @@ public:
     }
 
 private:
-    std::string caption_;
-    Colour backColor_ = system::buttonFace;
     int value_ = 0;
 };
 
 // An option button; the buttons that share a container form one group, in which at most one is
 // selected.
-class OptionButton : public Control {
+class OptionButton : public CaptionedControl {
 public:
-    OptionButton() : Control(Kind::OptionButton) {}
-
-    const std::string& caption() const { return caption_; }
-    void setCaption(std::string text) { set(caption_, std::move(text), Property::Text); }
-
-    Colour backColor() const { return backColor_; }
-    void setBackColor(Colour c) { set(backColor_, c, Property::Colours); }
+    OptionButton() : CaptionedControl(Kind::OptionButton) {}
 
     bool isSelected() const { return selected_; }
     // Selecting a button clears the others of its group and raises its Click when it was not
@@ -79,8 +57,6 @@ public:
     }
 
 private:
-    std::string caption_;
-    Colour backColor_ = system::buttonFace;
     bool selected_ = false;
 };
 

@@ -149,4 +149,20 @@ private:
     ControlObserver* observer_ = nullptr;
 };
 
+// A control that shows a caption on its back colour.
+class CaptionedControl : public Control {
+public:
+    using Control::Control;
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string text) { set(caption_, std::move(text), Property::Text); }
+
+    Colour backColor() const { return backColor_; }
+    void setBackColor(Colour c) { set(backColor_, c, Property::Colours); }
+
+private:
+    std::string caption_;
+    Colour backColor_ = system::buttonFace;
+};
+
 }  // namespace toolkit

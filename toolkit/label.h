@@ -5,18 +5,13 @@
 namespace toolkit {
 
 // A windowless, opaque text label. Its Click comes from the view, and only while it is enabled.
-class Label : public Control {
+class Label : public CaptionedControl {
 public:
-    Label() : Control(Kind::Label) {}
-
-    const std::string& caption() const { return caption_; }
-    void setCaption(std::string text) { set(caption_, std::move(text), Property::Text); }
+    Label() : CaptionedControl(Kind::Label) {}
 
     Alignment alignment() const { return alignment_; }
     void setAlignment(Alignment a) { set(alignment_, a, Property::Text); }
 
-    Colour backColor() const { return backColor_; }
-    void setBackColor(Colour c) { set(backColor_, c, Property::Colours); }
     Colour foreColor() const { return foreColor_; }
     void setForeColor(Colour c) { set(foreColor_, c, Property::Colours); }
 
@@ -30,9 +25,7 @@ public:
     }
 
 private:
-    std::string caption_;
     Alignment alignment_ = Alignment::Left;
-    Colour backColor_ = system::buttonFace;
     Colour foreColor_ = system::buttonText;
     Font font_;
 };
