@@ -13,7 +13,7 @@ frmSplash::frmSplash(toolkit::Program& program) : Form(program) {
     setBorderStyle(toolkit::BorderStyle::None);
     setShowInTaskbar(false);
     setClientSize(kClientWidth, kClientHeight);
-    setPicture(":/dotrune/splash.png");
+    setPicture(":/dotrune/splash.jpg");
     Timer1.setInterval(kSplashMilliseconds);
     add(Timer1);
 

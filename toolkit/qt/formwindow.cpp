@@ -1,11 +1,9 @@
 #include "toolkit/qt/formwindow.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QIcon>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,6 +19,7 @@
 #include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/controlviews.h"
 #include "toolkit/qt/convert.h"
+#include "toolkit/qt/images.h"
 #include "toolkit/qt/painting.h"
 #include "toolkit/qt/spinner.h"
 
@@ -36,26 +35,14 @@ Qt::WindowFlags flagsFor(const Form& form) {
            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 }
 
-// A suffix names the format, so that no other image plugin is loaded to guess it; and unlike
-// QPixmap::load, nothing keeps a copy in the pixmap cache once the window has gone.
-QPixmap readImage(const std::string& name) {
-    const QString file = toQString(name);
-    QImageReader reader(file);
-    if (const QByteArray suffix = QFileInfo(file).suffix().toLatin1(); !suffix.isEmpty()) {
-        reader.setFormat(suffix);
-        reader.setAutoDetectImageFormat(false);
-    }
-    return QPixmap::fromImage(reader.read());
-}
-
 }  // namespace
 
 FormWindow::FormWindow(Form& form) : QWidget(nullptr, flagsFor(form)), form_(&form) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(defaultFont());
     setWindowTitle(toQString(form.caption()));
-    if (!form.icon().empty()) setWindowIcon(QIcon(readImage(form.icon())));
-    if (!form.picture().empty()) picture_ = readImage(form.picture());
+    if (!form.icon().empty()) setWindowIcon(QIcon(QPixmap::fromImage(readImage(toQString(form.icon())))));
+    if (!form.picture().empty()) picture_ = QPixmap::fromImage(readImage(toQString(form.picture())));
     setFixedSize(toPixelRect({0, 0, form.clientWidth(), form.clientHeight()}).size());
 
     for (Control* control : form.controls())
