@@ -41,6 +41,9 @@ QFont defaultFont() { return toQFont({}); }
 QFont toQFont(const Font& font) {
     QFont qfont(font.name.empty() ? QString::fromLatin1(kDefaultFamily) : toQString(font.name));
     qfont.setPointSizeF(font.points > 0 ? font.points : kDefaultPoints);
+    // Captions are short Latin texts, drawn unshaped and unkerned as the classic controls draw
+    // them; the shaping engine then stays out of the program's memory.
+    qfont.setStyleStrategy(QFont::PreferNoShaping);
     return qfont;
 }
 
