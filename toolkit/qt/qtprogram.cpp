@@ -113,6 +113,9 @@ void QtProgram::formUnloaded(Form& form) {
 
 void QtProgram::timerStarted(Timer& timer) {
     auto* clock = new QTimer(&clocks_);
+    // A coarse timer may fire up to a twentieth of its interval early or late: the splash would
+    // give way to the main window anywhere from 2.375 s to 2.625 s after the start.
+    clock->setTimerType(Qt::PreciseTimer);
     clock->setInterval(timer.interval());
     clock->callOnTimeout([this, &timer] { dispatch([&] { timer.fired.raise(); }); });
     timers_[&timer] = clock;
