@@ -19,7 +19,7 @@ namespace {
 // The plugin that reads a format, found by the keys in its metadata, which are read without
 // loading it; nullptr when the format is Qt's own.
 std::unique_ptr<QPluginLoader> pluginFor(const QByteArray& format) {
-    const QString key = QString::fromLatin1(format).toLower();
+    const QString key = QString::fromLatin1(format);
     for (const QString& path : QCoreApplication::libraryPaths()) {
         const QDir folder(path + QStringLiteral("/imageformats"));
         for (const QString& name : folder.entryList(QDir::Files)) {
@@ -37,6 +37,7 @@ std::unique_ptr<QPluginLoader> pluginFor(const QByteArray& format) {
 bool readThroughPlugin(const QString& file, const QByteArray& format, QImage& image) {
     const std::unique_ptr<QPluginLoader> loader = pluginFor(format);
     if (!loader) return false;
+    // A plugin loader's default hint keeps the library mapped even after it is unloaded.
     loader->setLoadHints({});
     bool read = false;
     if (auto* plugin = qobject_cast<QImageIOPlugin*>(loader->instance())) {
@@ -54,7 +55,7 @@ bool readThroughPlugin(const QString& file, const QByteArray& format, QImage& im
 
 // A suffix names the format, so that no image plugin is loaded to guess it.
 QImage readImage(const QString& file) {
-    const QByteArray suffix = QFileInfo(file).suffix().toLatin1();
+    const QByteArray suffix = QFileInfo(file).suffix().toLower().toLatin1();
     QImage image;
     if (!suffix.isEmpty() && readThroughPlugin(file, suffix, image)) return image;
     QImageReader reader(file);
