@@ -5,6 +5,7 @@
 
 #include "toolkit/frame.h"
 #include "toolkit/helplauncher.h"
+#include "toolkit/timer.h"
 
 namespace toolkit {
 
@@ -17,7 +18,36 @@ struct ProgramEnd {};
 Program::~Program() = default;
 
 Answer Program::msgBox(std::string text, Buttons buttons, std::string title) {
+    ++messageDepth_;
+    struct Closed {
+        int& depth;
+        ~Closed() { --depth; }
+    } closed{messageDepth_};
     return showMessage(MsgBox{std::move(text), std::move(title), buttons});
+}
+
+void Program::post(std::function<void()> handler) {
+    const std::lock_guard lock(posting_);
+    if (!postingStopped_) postEvent(std::move(handler));
+}
+
+void Program::stopPosting() {
+    const std::lock_guard lock(posting_);
+    postingStopped_ = true;
+}
+
+void Program::adopt(Timer& timer) {
+    timer.program_ = this;
+    if (timer.isEnabled()) timerStarted(timer);
+}
+
+void Timer::setEnabled(bool on) {
+    enabled_ = on;
+    if (!program_) return;
+    if (on)
+        program_->timerStarted(*this);
+    else
+        program_->timerStopped(*this);
 }
 
 void Program::end() {
@@ -57,6 +87,7 @@ void Program::unload(Form& form) {
     if (it == forms_.end()) return;
     form.visible_ = false;
     formUnloaded(form);
+    for (Timer* timer : form.timers()) timer->program_ = nullptr;
     unloaded_.push_back(std::move(*it));
     forms_.erase(it);
     if (depth_ == 0) destroyUnloaded();

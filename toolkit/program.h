@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "toolkit/commandline.h"
 #include "toolkit/form.h"
 #include "toolkit/msgbox.h"
 
@@ -30,13 +32,19 @@ public:
         auto form = std::make_unique<F>(*this);
         F& loaded = *form;
         forms_.push_back(std::move(form));
-        for (Timer* timer : loaded.timers()) timerStarted(*timer);
+        for (Timer* timer : loaded.timers()) adopt(*timer);
         loaded.loaded.raise();
         return loaded;
     }
 
     // A modal message box; the handler that shows it goes on when it is closed.
     Answer msgBox(std::string text, Buttons buttons, std::string title);
+    // True while a message box is shown: the windows take no input then.
+    bool isShowingMessage() const { return messageDepth_ > 0; }
+
+    // Run a handler later, through the event loop, as an event of its own. Safe to call from any
+    // thread; once the program is going away, a handler posted is dropped.
+    void post(std::function<void()> handler);
 
     // End the program at once: every window closes and no further statement of the running
     // handler runs. The exit status is 0.
@@ -45,6 +53,10 @@ public:
 
     // The folder that holds the program's executable, however the program was started.
     virtual std::string path() const;
+
+    // The options the program was started with.
+    const Arguments& arguments() const { return arguments_; }
+    void setArguments(Arguments given) { arguments_ = std::move(given); }
 
     const std::string& helpFile() const { return helpFile_; }
     void setHelpFile(std::string file) { helpFile_ = std::move(file); }
@@ -59,7 +71,14 @@ protected:
     virtual Answer showMessage(const MsgBox& box) = 0;
     virtual void formShown(Form& form) = 0;
     virtual void formUnloaded(Form& form) = 0;
+    // A timer was enabled, or its form was loaded with the timer enabled: count from now.
     virtual void timerStarted(Timer& timer) = 0;
+    virtual void timerStopped(const Timer& timer) = 0;
+    // Queue a handler on the event loop's thread; called with posting still open.
+    virtual void postEvent(std::function<void()> handler) = 0;
+    // Posting ends: from now on post() drops what it is given. A view calls this before it
+    // lets go of its event loop.
+    void stopPosting();
     virtual void showHelp(const std::string& file, std::int16_t command) = 0;
     // Close every window and leave the event loop with status 0.
     virtual void programEnded() = 0;
@@ -67,7 +86,9 @@ protected:
 private:
     friend class Form;
     friend class HelpLauncher;
+    friend class Timer;
 
+    void adopt(Timer& timer);
     void show(Form& form);
     void unload(Form& form);
     void destroyUnloaded();
@@ -75,8 +96,12 @@ private:
     std::vector<std::unique_ptr<Form>> forms_;
     std::vector<std::unique_ptr<Form>> unloaded_;
     std::string helpFile_;
+    Arguments arguments_;
     int depth_ = 0;
+    int messageDepth_ = 0;
     bool ended_ = false;
+    std::mutex posting_;
+    bool postingStopped_ = false;
 };
 
 }  // namespace toolkit

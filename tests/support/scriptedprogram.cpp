@@ -32,7 +32,11 @@ void ScriptedProgram::formUnloaded(toolkit::Form& form) {
     QtProgram::formUnloaded(form);
 }
 
-void ScriptedProgram::timerStarted(toolkit::Timer& timer) { timers.push_back(&timer); }
+void ScriptedProgram::timerStarted(toolkit::Timer& timer) {
+    if (std::find(timers.begin(), timers.end(), &timer) == timers.end()) timers.push_back(&timer);
+}
+
+void ScriptedProgram::timerStopped(const toolkit::Timer& timer) { std::erase(timers, &timer); }
 
 void ScriptedProgram::showHelp(const std::string& file, std::int16_t command) {
     helpRequests.push_back({file, command});

@@ -14,7 +14,8 @@
 
 // The real view with every seam scripted: forms get their real windows and widgets, which tests
 // click with QTest; message boxes take answers queued in advance (else the answerer's, else their
-// escape answer) and are recorded; timers are recorded and fire only on demand; help requests are
+// escape answer) and are recorded; running timers are recorded and fire only on demand; handlers
+// posted from other threads run on the event loop, as in the program; help requests are
 // recorded; and the end of the program closes its windows without ending the test process.
 class ScriptedProgram : public toolkit::qt::QtProgram {
 public:
@@ -27,6 +28,7 @@ public:
     std::function<toolkit::Answer(const toolkit::MsgBox&)> answerer;
     std::vector<toolkit::MsgBox> shown;
     std::vector<HelpRequest> helpRequests;
+    // The timers that are running: enabled, on a loaded form.
     std::vector<toolkit::Timer*> timers;
     // Also open the real help viewer for each request.
     bool opensHelpViewer = false;
@@ -44,6 +46,7 @@ protected:
     toolkit::Answer showMessage(const toolkit::MsgBox& box) override;
     void formUnloaded(toolkit::Form& form) override;
     void timerStarted(toolkit::Timer& timer) override;
+    void timerStopped(const toolkit::Timer& timer) override;
     void showHelp(const std::string& file, std::int16_t command) override;
     void programEnded() override;
 };

@@ -1,14 +1,114 @@
 #include "toolkit/application.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/qtprogram.h"
 
 namespace toolkit {
 
-int run(int argc, char** argv, const std::function<void(Program&)>& start) {
-    QApplication application(argc, argv);
+namespace {
+
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// "a, b or c"
+QString either(const QStringList& names) {
+    if (names.size() < 2) return names.join("");
+    return names.mid(0, names.size() - 1).join(", ") + " or " + names.back();
+}
+
+QStringList valuesOf(const Option& option) {
+    QStringList names;
+    for (const OptionValue& value : option.values)
+        if (!value.name.empty()) names << fromView(value.name);
+    return names;
+}
+
+void print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+// The command line read before the application exists, so that the platform's own options
+// (-reverse, -style, -qwindowtitle, ...) are this program's unknown options, not the platform's.
+// The options given, or the exit status when the program is not to start.
+struct Parsed {
+    Arguments arguments;
+    std::optional<int> status;
+};
+
+Parsed parse(int argc, char** argv, const CommandLine& commandLine) {
+    QStringList words;
+    for (int i = 0; i < argc; ++i) words << QString::fromLocal8Bit(argv[i]);
+    if (words.isEmpty()) words << fromView(commandLine.program);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(fromView(commandLine.summary));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // Not the parser's own --help, whose --help-all would offer the platform's options.
+    const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
+    const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
+    parser.addOption(help);
+    parser.addOption(version);
+    std::vector<QCommandLineOption> declared;
+    for (const Option& option : commandLine.options) {
+        QString description = fromView(option.description) + " " + fromView(option.valueName) + ": " +
+                              either(valuesOf(option));
+        if (!option.fallback.empty()) description += " (" + fromView(option.fallback) + " when not given)";
+        declared.emplace_back(fromView(option.name), description + ".", fromView(option.valueName));
+        parser.addOption(declared.back());
+    }
+
+    // Without an application yet the parser cannot know the program's name.
+    const QString usage = parser.helpText().replace("<executable_name>", fromView(commandLine.program));
+    const auto refuse = [&](const QString& error) {
+        print(stderr, fromView(commandLine.program) + ": " + error + "\n" + usage);
+        return Parsed{{}, 2};
+    };
+    if (!parser.parse(words)) return refuse(parser.errorText());
+    if (parser.isSet(help)) {
+        print(stdout, usage);
+        return {{}, 0};
+    }
+    if (parser.isSet(version)) {
+        print(stdout, fromView(commandLine.program) + " " + fromView(commandLine.version) + "\n");
+        return {{}, 0};
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return refuse("unexpected argument '" + parser.positionalArguments().first() + "'.");
+
+    Parsed parsed;
+    for (std::size_t i = 0; i < declared.size(); ++i) {
+        const Option& option = commandLine.options[i];
+        const QString name = fromView(option.name);
+        if (parser.values(declared[i]).size() > 1) return refuse("--" + name + " is given more than once.");
+        if (!parser.isSet(declared[i])) {
+            if (!option.fallback.empty()) parsed.arguments.emplace(option.name, option.fallback);
+            continue;
+        }
+        const QString value = parser.value(declared[i]);
+        if (!valuesOf(option).contains(value))
+            return refuse("'" + value + "' is no value of --" + name + ": it takes " + either(valuesOf(option)) + ".");
+        parsed.arguments.emplace(option.name, value.toStdString());
+    }
+    return parsed;
+}
+
+}  // namespace
+
+int run(int argc, char** argv, const CommandLine& commandLine, const std::function<void(Program&)>& start) {
+    Parsed parsed = parse(argc, argv, commandLine);
+    if (parsed.status) return *parsed.status;
+
+    // The platform sees the program's name alone.
+    int platformArgc = 1;
+    char* platformArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    QApplication application(platformArgc, platformArgv);
     // Text laid out before its widget takes the form's font, as a line edit does with its empty
     // text when it is made, uses the application's: the same font, so no other family is loaded.
     QApplication::setFont(qt::defaultFont());
@@ -16,6 +116,7 @@ int run(int argc, char** argv, const std::function<void(Program&)>& start) {
     // moment with no window shown, between the splash and the main window, is not an end.
     QApplication::setQuitOnLastWindowClosed(false);
     qt::QtProgram program;
+    program.setArguments(std::move(parsed.arguments));
     program.dispatch([&] { start(program); });
     return program.hasEnded() ? 0 : QApplication::exec();
 }

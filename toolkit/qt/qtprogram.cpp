@@ -38,6 +38,8 @@ std::vector<Choice> choicesOf(Buttons buttons) {
 QtProgram::QtProgram() { installAccessibility(); }
 
 QtProgram::~QtProgram() {
+    // A thread may still post until its form is destroyed, after this view is gone.
+    stopPosting();
     delete help_;
     for (const QPointer<FormWindow>& window : windows_) delete window;
 }
@@ -103,7 +105,7 @@ void QtProgram::formShown(Form& form) {
 }
 
 void QtProgram::formUnloaded(Form& form) {
-    for (const Timer* timer : form.timers()) stopTimer(*timer);
+    for (const Timer* timer : form.timers()) timerStopped(*timer);
     FormWindow* unloaded = formWindow(form);
     if (!unloaded) return;
     unloaded->detach();
@@ -112,6 +114,11 @@ void QtProgram::formUnloaded(Form& form) {
 }
 
 void QtProgram::timerStarted(Timer& timer) {
+    if (const auto running = timers_.find(&timer); running != timers_.end()) {
+        running->second->setInterval(timer.interval());
+        running->second->start();
+        return;
+    }
     auto* clock = new QTimer(&clocks_);
     // A coarse timer may fire up to a twentieth of its interval early or late: the splash would
     // give way to the main window anywhere from 2.375 s to 2.625 s after the start.
@@ -122,7 +129,7 @@ void QtProgram::timerStarted(Timer& timer) {
     clock->start();
 }
 
-void QtProgram::stopTimer(const Timer& timer) {
+void QtProgram::timerStopped(const Timer& timer) {
     const auto it = timers_.find(&timer);
     if (it == timers_.end()) return;
     // It may be this very clock's timeout that unloads the form: delete it once that returns.
@@ -130,6 +137,13 @@ void QtProgram::stopTimer(const Timer& timer) {
     it->second->disconnect();
     it->second->deleteLater();
     timers_.erase(it);
+}
+
+// Queued on an object of the user-interface thread: the handler runs there, whichever thread
+// posted it, and not at all once that object is gone.
+void QtProgram::postEvent(std::function<void()> handler) {
+    QMetaObject::invokeMethod(
+        &clocks_, [this, handler = std::move(handler)] { dispatch(handler); }, Qt::QueuedConnection);
 }
 
 // Every help command shows the file from its top: the game asks for nothing but its contents.
@@ -151,7 +165,7 @@ void QtProgram::programEnded() {
 }
 
 void QtProgram::closeWindows() {
-    while (!timers_.empty()) stopTimer(*timers_.begin()->first);
+    while (!timers_.empty()) timerStopped(*timers_.begin()->first);
     for (const QPointer<QMessageBox>& box : boxes_)
         if (box) box->reject();
     if (help_) help_->close();

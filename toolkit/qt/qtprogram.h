@@ -37,6 +37,8 @@ protected:
     void formShown(Form& form) override;
     void formUnloaded(Form& form) override;
     void timerStarted(Timer& timer) override;
+    void timerStopped(const Timer& timer) override;
+    void postEvent(std::function<void()> handler) override;
     void showHelp(const std::string& file, std::int16_t command) override;
     void programEnded() override;
 
@@ -49,7 +51,6 @@ protected:
 private:
     // The window in which the players are working, to stand beside: the newest one shown.
     FormWindow* activeWindow() const;
-    void stopTimer(const Timer& timer);
 
     std::vector<QPointer<FormWindow>> windows_;
     std::vector<QPointer<QMessageBox>> boxes_;
