@@ -8,6 +8,8 @@
 
 namespace toolkit {
 
+class Menu;
+class MenuItem;
 class Program;
 class Timer;
 
@@ -62,6 +64,14 @@ public:
     void unload();
 
     Event<> loaded;
+    // The user asked for the window's context menu: a right-click on its background, or the
+    // Menu key or Shift+F10 from the keyboard. Only a form with a context menu is asked.
+    Event<> menuRequested;
+    Menu* contextMenu() const { return contextMenu_; }
+    void setContextMenu(Menu* menu) { contextMenu_ = menu; }
+    // Show a menu where the user asked for it and wait for a choice; the chosen item's Click
+    // runs before this returns.
+    void popupMenu(Menu& menu);
 
     // Every control of the form, in drawing order, back to front.
     const std::vector<Control*>& controls() const { return controls_; }
@@ -89,6 +99,7 @@ private:
     std::string picture_;
     bool visible_ = false;
     std::map<Colour, std::string> colourNames_;
+    Menu* contextMenu_ = nullptr;
     std::vector<Control*> controls_;
     std::vector<Control*> children_;
     std::vector<Control*> tabOrder_;

@@ -5,6 +5,7 @@
 
 #include "toolkit/frame.h"
 #include "toolkit/helplauncher.h"
+#include "toolkit/menu.h"
 #include "toolkit/timer.h"
 
 namespace toolkit {
@@ -15,7 +16,13 @@ namespace {
 struct ProgramEnd {};
 }  // namespace
 
-Program::~Program() = default;
+// The forms go first, while everything they may still reach of the program, from a thread of
+// theirs too, is there.
+Program::~Program() {
+    stopPosting();
+    unloaded_.clear();
+    forms_.clear();
+}
 
 Answer Program::msgBox(std::string text, Buttons buttons, std::string title) {
     ++messageDepth_;
@@ -99,6 +106,10 @@ void Program::destroyUnloaded() {
 
 void Form::show() {
     program_.show(*this);
+}
+
+void Form::popupMenu(Menu& menu) {
+    if (MenuItem* chosen = program_.showMenu(*this, menu)) chosen->click();
 }
 
 void Form::unload() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,6 +55,12 @@ public:
     // The folder that holds the program's executable, however the program was started.
     virtual std::string path() const;
 
+    // A monotonic clock for whatever the program times itself, readable from any thread; a test
+    // may set its own before any form is loaded.
+    using Clock = std::function<std::chrono::nanoseconds()>;
+    std::chrono::nanoseconds now() const { return clock_(); }
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+
     // The options the program was started with.
     const Arguments& arguments() const { return arguments_; }
     void setArguments(Arguments given) { arguments_ = std::move(given); }
@@ -80,6 +87,8 @@ protected:
     // lets go of its event loop.
     void stopPosting();
     virtual void showHelp(const std::string& file, std::int16_t command) = 0;
+    // A pop-up menu of a form; the item chosen, or nullptr when the menu was closed without one.
+    virtual MenuItem* showMenu(Form& form, const Menu& menu) = 0;
     // Close every window and leave the event loop with status 0.
     virtual void programEnded() = 0;
 
@@ -97,6 +106,7 @@ private:
     std::vector<std::unique_ptr<Form>> unloaded_;
     std::string helpFile_;
     Arguments arguments_;
+    Clock clock_ = [] { return std::chrono::steady_clock::now().time_since_epoch(); };
     int depth_ = 0;
     int messageDepth_ = 0;
     bool ended_ = false;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 #include "toolkit/buttons.h"
 #include "toolkit/controlarray.h"
@@ -8,9 +11,12 @@
 #include "toolkit/frame.h"
 #include "toolkit/helplauncher.h"
 #include "toolkit/label.h"
+#include "toolkit/menu.h"
 #include "toolkit/shapes.h"
 #include "toolkit/textbox.h"
+#include "toolkit/timer.h"
 #include "toolkit/updown.h"
+#include "engine/thinker.h"
 #include "rules/board.h"
 
 // The main window. All game state lives in its controls: a cell is the fill colour of
@@ -19,6 +25,7 @@
 class frmDotrune : public toolkit::Form {
 public:
     explicit frmDotrune(toolkit::Program& program);
+    ~frmDotrune() override;
 
     toolkit::Label lblTurn;
     toolkit::Shape shpTurn;
@@ -80,4 +87,38 @@ public:
 
     // Help.
     void cmdHelp_Click();
+
+    // The computer opponent, chosen in the window's context menu or on the command line. It
+    // plays one colour through lblDrop_Click, as a click would, after a pause in which it thinks
+    // on a thread of its own; meanwhile clicks on the board do nothing.
+    toolkit::Menu mnuContext;
+    std::array<toolkit::MenuItem, 3> mnuOpponent;  // another player, the computer plays Red, Green
+    std::array<toolkit::MenuItem, 3> mnuLevel;     // Easy, Medium, Hard
+    toolkit::Timer tmrComputer;
+
+    void Form_MenuRequested();
+    void mnuOpponent_Click(toolkit::Index index);
+    void mnuLevel_Click(toolkit::Index index);
+    void tmrComputer_Timer();
+    // A click on a Drop label, which is the player's only while the computer is not to move.
+    void PlayerDrop(toolkit::Index column);
+    // After anything that may hand the move to the computer or take it away: start its turn, go
+    // on with it, or call it off.
+    void ComputerTurn();
+    bool ComputerToMove() const;
+    // The game as the engine sees it, read from the controls.
+    engine::Situation ReadSituation() const;
+
+private:
+    void SetUpOpponent();
+    void ComputerAnswered(unsigned thought, int column);
+    void TryComputerMove();
+    void StopComputer();
+
+    std::unique_ptr<engine::Thinker> thinker_;
+    // The thought under way: its number, the game it was asked about, and its answer once given.
+    unsigned thought_ = 0;
+    std::optional<engine::Situation> asked_;
+    std::optional<int> answer_;
+    bool pauseOver_ = false;
 };

@@ -207,9 +207,15 @@ frmDotrune::frmDotrune(toolkit::Program& program) : Form(program), CommonDialog(
                  &optFirst(0), &optFirst(1), &chkInfinite, &cmdHelp});
 
     loaded.connect([this] { Form_Load(); });
-    lblDrop.connect(&toolkit::Label::clicked, [this](Index c) { lblDrop_Click(c); });
-    cmdBegin.clicked.connect([this] { cmdBegin_Click(); });
-    cmdRestart.clicked.connect([this] { cmdRestart_Click(); });
+    lblDrop.connect(&toolkit::Label::clicked, [this](Index c) { PlayerDrop(c); });
+    cmdBegin.clicked.connect([this] {
+        cmdBegin_Click();
+        ComputerTurn();
+    });
+    cmdRestart.clicked.connect([this] {
+        cmdRestart_Click();
+        ComputerTurn();
+    });
     cmdHelp.clicked.connect([this] { cmdHelp_Click(); });
     optFirst.connect(&toolkit::OptionButton::clicked, [this](Index i) { optFirst_Click(i); });
     optShape.connect(&toolkit::OptionButton::clicked, [this](Index i) { optShape_Click(i); });
@@ -217,4 +223,5 @@ frmDotrune::frmDotrune(toolkit::Program& program) : Form(program), CommonDialog(
     UDConnect.changed.connect([this] { UDConnect_Change(); });
     txtPieces.changed.connect([this] { txtPieces_Change(); });
     txtConnect.changed.connect([this] { txtConnect_Change(); });
+    SetUpOpponent();
 }

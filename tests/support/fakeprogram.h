@@ -66,6 +66,7 @@ protected:
         posted_.push_back(std::move(handler));
     }
     void showHelp(const std::string& file, std::int16_t command) override { helpRequests.push_back({file, command}); }
+    toolkit::MenuItem* showMenu(toolkit::Form&, const toolkit::Menu&) override { return nullptr; }
     void programEnded() override {}
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/menu.h"
 #include "toolkit/qt/formwindow.h"
 
 void ScriptedProgram::fire(toolkit::Timer& timer) {
@@ -44,3 +45,16 @@ void ScriptedProgram::showHelp(const std::string& file, std::int16_t command) {
 }
 
 void ScriptedProgram::programEnded() { closeWindows(); }
+
+toolkit::MenuItem* ScriptedProgram::showMenu(toolkit::Form&, const toolkit::Menu& menu) {
+    std::vector<std::string> entries;
+    for (const auto& [item, heading] : menu.entries()) {
+        if (!item) entries.push_back(heading + ":");
+        else entries.push_back(item->isEnabled() ? item->caption() : "[" + item->caption() + "]");
+    }
+    menus.push_back(entries);
+    if (menuChoices.empty()) return nullptr;
+    toolkit::MenuItem* chosen = menuChoices.front();
+    menuChoices.pop_front();
+    return chosen;
+}

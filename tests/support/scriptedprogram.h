@@ -30,6 +30,10 @@ public:
     std::vector<HelpRequest> helpRequests;
     // The timers that are running: enabled, on a loaded form.
     std::vector<toolkit::Timer*> timers;
+    // The pop-up menus shown, each as its entries' captions, greyed ones in brackets and headings
+    // followed by a colon; and the items to choose at the next ones (else none is chosen).
+    std::vector<std::vector<std::string>> menus;
+    std::deque<toolkit::MenuItem*> menuChoices;
     // Also open the real help viewer for each request.
     bool opensHelpViewer = false;
 
@@ -48,5 +52,6 @@ protected:
     void timerStarted(toolkit::Timer& timer) override;
     void timerStopped(const toolkit::Timer& timer) override;
     void showHelp(const std::string& file, std::int16_t command) override;
+    toolkit::MenuItem* showMenu(toolkit::Form& form, const toolkit::Menu& menu) override;
     void programEnded() override;
 };

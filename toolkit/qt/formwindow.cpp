@@ -1,6 +1,7 @@
 #include "toolkit/qt/formwindow.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QIcon>
@@ -8,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolTip>
 #include <QWindow>
 #include <ranges>
@@ -49,6 +51,16 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, flagsFor(form)), form_(&fo
         if (!control->isWindowless()) viewOf(*control);
     setUpTabOrder();
     for (Control* control : form.controls()) control->setObserver(this);
+    if (form.contextMenu()) {
+        // The window's menu, not a text box's own, wherever the focus is.
+        for (Control* control : form.controls())
+            if (control->kind() == Kind::TextBox) widget(*control)->setContextMenuPolicy(Qt::NoContextMenu);
+        auto* shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+        connect(shiftF10, &QShortcut::activated, this, [this] {
+            const QWidget* focus = focusWidget() ? focusWidget() : this;
+            requestMenu(focus->mapToGlobal(focus->rect().center()));
+        });
+    }
 }
 
 FormWindow::~FormWindow() { detach(); }
@@ -195,6 +207,17 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// A right-click anywhere the controls leave it to the window, or the Menu key.
+void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
+    if (!form_ || !form_->contextMenu()) return QWidget::contextMenuEvent(event);
+    requestMenu(event->globalPos());
+}
+
+void FormWindow::requestMenu(const QPoint& at) {
+    menuAt_ = at;
+    dispatch([form = form_] { form->menuRequested.raise(); });
 }
 
 // Closing a window with its close button ends the program at once.

@@ -44,6 +44,8 @@ public:
     QRect controlRect(const Control& control) const;
     // The frontmost windowless control at a point of the window, which a click there reaches.
     Control* windowlessAt(const QPoint& pos) const;
+    // Where, on the screen, the user last asked for the context menu.
+    QPoint menuPosition() const { return menuAt_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -53,17 +55,20 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void controlChanged(Control& control, Property property) override;
     ControlView& viewOf(Control& control);
     void setUpTabOrder();
+    void requestMenu(const QPoint& at);
 
     Form* form_;
     QPixmap picture_;
     std::unordered_map<const Control*, std::unique_ptr<ControlView>> views_;
     const Control* pressed_ = nullptr;
     bool closingByProgram_ = false;
+    QPoint menuAt_;
 };
 
 }  // namespace toolkit::qt

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/formwindow.h"
 #include "toolkit/qt/helpviewer.h"
+#include "toolkit/menu.h"
 #include "toolkit/timer.h"
 
 namespace toolkit::qt {
@@ -157,6 +159,30 @@ void QtProgram::showHelp(const std::string& file, std::int16_t) {
     help_->show();
     help_->raise();
     help_->activateWindow();
+}
+
+MenuItem* QtProgram::showMenu(Form& form, const Menu& menu) {
+    FormWindow* window = formWindow(form);
+    if (!window) return nullptr;
+    releaseSpinners();
+    // On the heap and guarded: ending the program closes its windows while the menu is up.
+    QPointer<QMenu> shown = new QMenu(window);
+    std::unordered_map<const QAction*, MenuItem*> items;
+    for (const auto& [item, heading] : menu.entries()) {
+        if (!item) {
+            shown->addSection(toQString(heading));
+            continue;
+        }
+        QAction* action = shown->addAction(toQString(item->caption()));
+        action->setCheckable(item->isCheckable());
+        action->setChecked(item->isChecked());
+        action->setEnabled(item->isEnabled());
+        items.emplace(action, item);
+    }
+    const QAction* chosen = shown->exec(window->menuPosition());
+    MenuItem* item = chosen && items.contains(chosen) ? items.at(chosen) : nullptr;
+    delete shown;
+    return item;
 }
 
 void QtProgram::programEnded() {

@@ -40,6 +40,7 @@ protected:
     void timerStopped(const Timer& timer) override;
     void postEvent(std::function<void()> handler) override;
     void showHelp(const std::string& file, std::int16_t command) override;
+    MenuItem* showMenu(Form& form, const Menu& menu) override;
     void programEnded() override;
 
     // Close every window of the program: its forms' windows, the help viewer and any message box.

@@ -1,0 +1,178 @@
+#include <charconv>
+#include <random>
+#include <string>
+
+#include "engine/thinker.h"
+#include "toolkit/program.h"
+#include "ui/frmDotrune.h"
+
+using toolkit::Index;
+
+namespace {
+
+// The computer's piece lands this long after the one before it, so that the player sees both.
+constexpr int kPauseMilliseconds = 400;
+
+constexpr Index kAnotherPlayer = 0;
+constexpr Index kComputerRed = 1;
+constexpr Index kComputerGreen = 2;
+constexpr Index kMedium = 1;
+
+const char* const kOpponentCaptions[] = {"Another player", "Computer plays Red", "Computer plays Green"};
+const char* const kLevelCaptions[] = {"Easy", "Medium", "Hard"};
+// The command line's words for the same choices.
+const char* const kOpponentWords[] = {"", "red", "green"};
+const char* const kLevelWords[] = {"easy", "medium", "hard"};
+
+template <std::size_t N>
+Index indexOf(const char* const (&words)[N], const std::string& word, Index otherwise) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (word == words[i]) return static_cast<Index>(i);
+    return otherwise;
+}
+
+template <std::size_t N>
+void check(std::array<toolkit::MenuItem, N>& items, Index chosen) {
+    for (std::size_t i = 0; i < N; ++i) items[i].setChecked(static_cast<Index>(i) == chosen);
+}
+
+template <std::size_t N>
+Index checkedOf(const std::array<toolkit::MenuItem, N>& items) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (items[i].isChecked()) return static_cast<Index>(i);
+    return 0;
+}
+
+engine::Cell cellOf(toolkit::Colour c) {
+    if (c == kGreen) return engine::Cell::Green;
+    if (c == kRed) return engine::Cell::Red;
+    return engine::Cell::Empty;
+}
+
+int counterOf(const toolkit::Label& counter) {
+    int pieces = 0;
+    const std::string& text = counter.caption();
+    std::from_chars(text.data(), text.data() + text.size(), pieces);
+    return pieces;
+}
+
+}  // namespace
+
+frmDotrune::~frmDotrune() = default;
+
+void frmDotrune::SetUpOpponent() {
+    mnuContext.addHeading("Opponent");
+    for (std::size_t i = 0; i < mnuOpponent.size(); ++i) {
+        mnuOpponent[i].setCaption(kOpponentCaptions[i]);
+        mnuOpponent[i].setCheckable(true);
+        mnuOpponent[i].clicked.connect([this, i] { mnuOpponent_Click(static_cast<Index>(i)); });
+        mnuContext.add(mnuOpponent[i]);
+    }
+    mnuContext.addHeading("Level");
+    for (std::size_t i = 0; i < mnuLevel.size(); ++i) {
+        mnuLevel[i].setCaption(kLevelCaptions[i]);
+        mnuLevel[i].setCheckable(true);
+        mnuLevel[i].clicked.connect([this, i] { mnuLevel_Click(static_cast<Index>(i)); });
+        mnuContext.add(mnuLevel[i]);
+    }
+    const toolkit::Arguments& given = program().arguments();
+    const auto computer = given.find("computer");
+    const auto level = given.find("level");
+    check(mnuOpponent, computer == given.end() ? kAnotherPlayer : indexOf(kOpponentWords, computer->second, kAnotherPlayer));
+    check(mnuLevel, level == given.end() ? kMedium : indexOf(kLevelWords, level->second, kMedium));
+    setContextMenu(&mnuContext);
+    menuRequested.connect([this] { Form_MenuRequested(); });
+
+    tmrComputer.setInterval(kPauseMilliseconds);
+    tmrComputer.setEnabled(false);
+    add(tmrComputer);
+    tmrComputer.fired.connect([this] { tmrComputer_Timer(); });
+}
+
+// The opponent and the level are settings of the next game: they change in the setup state only.
+void frmDotrune::Form_MenuRequested() {
+    const bool setup = cmdBegin.isEnabled();
+    for (toolkit::MenuItem& item : mnuOpponent) item.setEnabled(setup);
+    for (toolkit::MenuItem& item : mnuLevel) item.setEnabled(setup);
+    popupMenu(mnuContext);
+}
+
+void frmDotrune::mnuOpponent_Click(Index index) {
+    check(mnuOpponent, index);
+}
+
+void frmDotrune::mnuLevel_Click(Index index) {
+    check(mnuLevel, index);
+}
+
+bool frmDotrune::ComputerToMove() const {
+    const Index opponent = checkedOf(mnuOpponent);
+    if (opponent == kAnotherPlayer || cmdBegin.isEnabled()) return false;
+    return shpTurn.backColor() == (opponent == kComputerRed ? kRed : kGreen);
+}
+
+void frmDotrune::PlayerDrop(Index column) {
+    if (ComputerToMove()) return;
+    lblDrop_Click(column);
+    ComputerTurn();
+}
+
+engine::Situation frmDotrune::ReadSituation() const {
+    engine::Situation situation;
+    for (Index i = 0; i < kCells; ++i) situation.cells[static_cast<std::size_t>(i)] = cellOf(shpDot(i).fillColor());
+    situation.toMove = shpTurn.backColor() == kRed ? engine::Player::Red : engine::Player::Green;
+    situation.winLength = intWinLength;
+    situation.unlimited = chkInfinite.value() != 0;
+    situation.greenLeft = counterOf(lblGreen);
+    situation.redLeft = counterOf(lblRed);
+    return situation;
+}
+
+void frmDotrune::ComputerTurn() {
+    if (!ComputerToMove()) return StopComputer();
+    const engine::Situation now = ReadSituation();
+    if (asked_ == now) return;
+    StopComputer();
+    if (!thinker_) thinker_ = std::make_unique<engine::Thinker>([&program = program()] { return program.now(); });
+    asked_ = now;
+    const unsigned thought = ++thought_;
+    const auto seed = std::random_device{}();
+    const auto level = static_cast<engine::Level>(checkedOf(mnuLevel));
+    thinker_->start(now, level, seed, [this, thought](int column) {
+        program().post([this, thought, column] { ComputerAnswered(thought, column); });
+    });
+    tmrComputer.setEnabled(true);
+}
+
+void frmDotrune::StopComputer() {
+    ++thought_;
+    if (thinker_) thinker_->cancel();
+    tmrComputer.setEnabled(false);
+    asked_.reset();
+    answer_.reset();
+    pauseOver_ = false;
+}
+
+void frmDotrune::tmrComputer_Timer() {
+    pauseOver_ = true;
+    TryComputerMove();
+}
+
+void frmDotrune::ComputerAnswered(unsigned thought, int column) {
+    if (thought != thought_) return;
+    answer_ = column;
+    TryComputerMove();
+}
+
+// The move is made once both the pause is over and the answer is in, and only on the game it
+// was asked about; while a message box is up the timer stays on and asks again.
+void frmDotrune::TryComputerMove() {
+    if (!pauseOver_ || !answer_ || program().isShowingMessage()) return;
+    const int column = *answer_;
+    const bool current = ComputerToMove() && asked_ == ReadSituation();
+    StopComputer();
+    if (!current) return ComputerTurn();
+    toolkit::Label* drop = lblDrop.at(static_cast<Index>(column));
+    if (drop && drop->isEnabled()) lblDrop_Click(static_cast<Index>(column));
+    ComputerTurn();
+}
