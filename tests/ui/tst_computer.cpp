@@ -1,0 +1,251 @@
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QTest>
+#include <atomic>
+
+#include "tests/ui/gamewindow.h"
+
+using toolkit::Answer;
+using toolkit::Index;
+
+namespace {
+
+constexpr Index kAnotherPlayer = 0;
+constexpr Index kComputerRed = 1;
+constexpr Index kComputerGreen = 2;
+
+int piecesOn(const frmDotrune& form) {
+    int pieces = 0;
+    for (Index i = 0; i < kCells; ++i) pieces += form.shpDot(i).fillColor() != kBlack;
+    return pieces;
+}
+
+bool inPlay(const frmDotrune& form) { return !form.cmdBegin.isEnabled(); }
+
+// The main window with the computer as one player, chosen through the window's context menu,
+// and a clock that runs fast, so that even the hardest level answers at once.
+class ComputerWindow : public GameWindow {
+public:
+    std::atomic<std::int64_t> ticks{0};
+
+    explicit ComputerWindow(Index opponent, Index level = 1) {
+        program.setClock([this] { return std::chrono::milliseconds(100) * ticks.fetch_add(1); });
+        choose(form.mnuOpponent[static_cast<std::size_t>(opponent)]);
+        choose(form.mnuLevel[static_cast<std::size_t>(level)]);
+    }
+
+    // A right-click on the window's background, choosing an item of the menu it opens.
+    void choose(toolkit::MenuItem& item) {
+        program.menuChoices.push_back(&item);
+        rightClick();
+    }
+    void rightClick() {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), window()->mapToGlobal(QPoint(4, 4)));
+        QCoreApplication::sendEvent(window(), &event);
+    }
+
+    bool pauseRunning() const { return std::ranges::count(program.timers, &form.tmrComputer) == 1; }
+
+    // Let the pause pass and wait for the computer's piece, or for its game to end.
+    void computerMoves() {
+        QVERIFY(pauseRunning());
+        const int before = piecesOn(form);
+        program.fire(form.tmrComputer);
+        QTRY_VERIFY(piecesOn(form) == before + 1 || !inPlay(form) || program.hasEnded());
+    }
+};
+
+}  // namespace
+
+class ComputerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholeGameAgainstEachLevel_data();
+    void wholeGameAgainstEachLevel();
+    void computerMovesFirstAfterBeginWhenItsColourBegins();
+    void clicksDuringTheComputersTurnDoNothing();
+    void restartAnsweredOkCancelsThePendingMove();
+    void restartAnsweredCancelLetsTheComputerGoOn();
+    void computerWaitsWhileAMessageBoxIsOpen();
+    void closingDuringTheThinkEndsTheProgram();
+    void computerBeginsAfterPlayAgainWhenItIsToMove();
+    void menuItemsAreGreyedOutInPlay();
+    void commandLineChoosesTheOpponentAndLevel_data();
+    void commandLineChoosesTheOpponentAndLevel();
+    void withoutTheComputerNothingWaits();
+};
+
+void ComputerTest::wholeGameAgainstEachLevel_data() {
+    QTest::addColumn<Index>("level");
+    QTest::newRow("easy") << Index{0};
+    QTest::newRow("medium") << Index{1};
+    QTest::newRow("hard") << Index{2};
+}
+
+// The person always takes the leftmost open column; the computer answers every move until the
+// game is over, and the pieces of the two colours alternate.
+void ComputerTest::wholeGameAgainstEachLevel() {
+    QFETCH(Index, level);
+    ComputerWindow game(kComputerRed, level);
+    game.begin();
+    game.answer({Answer::Ok, Answer::Yes});
+    while (inPlay(game.form)) {
+        if (game.form.ComputerToMove()) {
+            game.computerMoves();
+            continue;
+        }
+        Index column = 0;
+        while (!game.form.lblDrop(column).isEnabled()) ++column;
+        game.drop(column);
+        int green = 0, red = 0;
+        for (Index i = 0; i < kCells; ++i) {
+            green += game.form.shpDot(i).fillColor() == kGreen;
+            red += game.form.shpDot(i).fillColor() == kRed;
+        }
+        if (inPlay(game.form)) QCOMPARE(green, red + 1);
+    }
+    QCOMPARE(game.program.shown.size(), std::size_t{2});
+    QCOMPARE(game.program.shown.back().text, "Play Again?");
+    QVERIFY(!game.pauseRunning());
+}
+
+void ComputerTest::computerMovesFirstAfterBeginWhenItsColourBegins() {
+    ComputerWindow game(kComputerGreen);
+    QVERIFY(!game.pauseRunning());
+    game.begin();
+    game.computerMoves();
+    QCOMPARE(piecesOn(game.form), 1);
+    QCOMPARE(game.form.lblGreen.caption(), "19");
+    QCOMPARE(game.form.shpTurn.backColor(), kRed);
+    QVERIFY(!game.form.ComputerToMove());
+}
+
+void ComputerTest::clicksDuringTheComputersTurnDoNothing() {
+    ComputerWindow game(kComputerGreen);
+    game.begin();
+    const QImage before = game.grab();
+    for (Index c = 0; c < kColumns; ++c) game.drop(c);
+    QCOMPARE(piecesOn(game.form), 0);
+    QCOMPARE(game.form.lblGreen.caption(), "20");
+    QCOMPARE(game.form.lblRed.caption(), "20");
+    for (Index c = 0; c < kColumns; ++c) QVERIFY(game.form.lblDrop(c).isEnabled());
+    QCOMPARE(game.grab(), before);
+    game.computerMoves();
+    QCOMPARE(piecesOn(game.form), 1);
+}
+
+void ComputerTest::restartAnsweredOkCancelsThePendingMove() {
+    ComputerWindow game(kComputerGreen);
+    game.begin();
+    game.answer({Answer::Ok});
+    game.click(game.form.cmdRestart);
+    QVERIFY(!inPlay(game.form));
+    QVERIFY(!game.pauseRunning());
+    // An answer already on its way is never applied in the setup state.
+    QTest::qWait(0);
+    QCOMPARE(piecesOn(game.form), 0);
+}
+
+void ComputerTest::restartAnsweredCancelLetsTheComputerGoOn() {
+    ComputerWindow game(kComputerGreen);
+    game.begin();
+    game.answer({Answer::Cancel});
+    game.click(game.form.cmdRestart);
+    QVERIFY(inPlay(game.form));
+    game.computerMoves();
+    QCOMPARE(piecesOn(game.form), 1);
+}
+
+void ComputerTest::computerWaitsWhileAMessageBoxIsOpen() {
+    ComputerWindow game(kComputerGreen);
+    game.begin();
+    int piecesWhileOpen = -1;
+    game.program.answerer = [&](const toolkit::MsgBox&) {
+        game.program.fire(game.form.tmrComputer);
+        QTest::qWait(50);
+        piecesWhileOpen = piecesOn(game.form);
+        return Answer::Cancel;
+    };
+    game.click(game.form.cmdRestart);
+    QCOMPARE(piecesWhileOpen, 0);
+    game.program.answerer = nullptr;
+    game.computerMoves();
+    QCOMPARE(piecesOn(game.form), 1);
+}
+
+void ComputerTest::closingDuringTheThinkEndsTheProgram() {
+    ComputerWindow game(kComputerGreen, 2);
+    game.begin();
+    QVERIFY(game.pauseRunning());
+    game.window()->close();
+    QVERIFY(game.program.hasEnded());
+    QTest::qWait(0);
+    QCOMPARE(piecesOn(game.form), 0);
+}
+
+// Green wins a game between two people; with the computer then playing Red, which is to move,
+// Begin hands it the first move.
+void ComputerTest::computerBeginsAfterPlayAgainWhenItIsToMove() {
+    ComputerWindow game(kAnotherPlayer);
+    game.begin();
+    game.answer({Answer::Ok, Answer::Yes});
+    game.drops({0, 1, 0, 1, 0, 1, 0});
+    QVERIFY(!inPlay(game.form));
+    QCOMPARE(game.form.shpTurn.backColor(), kRed);
+    game.choose(game.form.mnuOpponent[kComputerRed]);
+    QVERIFY(!game.pauseRunning());
+    game.begin();
+    game.computerMoves();
+    QCOMPARE(piecesOn(game.form), 1);
+    QCOMPARE(game.form.lblRed.caption(), "19");
+}
+
+void ComputerTest::menuItemsAreGreyedOutInPlay() {
+    ComputerWindow game(kComputerRed);
+    const std::vector<std::string> setup{"Opponent:", "Another player", "Computer plays Red", "Computer plays Green",
+                                         "Level:",    "Easy",           "Medium",             "Hard"};
+    QCOMPARE(game.program.menus.back(), setup);
+    game.begin();
+    game.choose(game.form.mnuOpponent[kAnotherPlayer]);
+    const std::vector<std::string> play{"Opponent:", "[Another player]", "[Computer plays Red]", "[Computer plays Green]",
+                                        "Level:",    "[Easy]",           "[Medium]",             "[Hard]"};
+    QCOMPARE(game.program.menus.back(), play);
+    QVERIFY(game.form.mnuOpponent[kComputerRed].isChecked());
+    QVERIFY(!game.form.mnuOpponent[kAnotherPlayer].isChecked());
+}
+
+void ComputerTest::commandLineChoosesTheOpponentAndLevel_data() {
+    QTest::addColumn<toolkit::Arguments>("arguments");
+    QTest::addColumn<Index>("opponent");
+    QTest::addColumn<Index>("level");
+    QTest::newRow("none") << toolkit::Arguments{{"level", "medium"}} << kAnotherPlayer << Index{1};
+    QTest::newRow("red") << toolkit::Arguments{{"computer", "red"}, {"level", "medium"}} << kComputerRed << Index{1};
+    QTest::newRow("green, hard") << toolkit::Arguments{{"computer", "green"}, {"level", "hard"}} << kComputerGreen
+                                 << Index{2};
+    QTest::newRow("easy alone") << toolkit::Arguments{{"level", "easy"}} << kAnotherPlayer << Index{0};
+}
+
+void ComputerTest::commandLineChoosesTheOpponentAndLevel() {
+    QFETCH(toolkit::Arguments, arguments);
+    QFETCH(Index, opponent);
+    QFETCH(Index, level);
+    ScriptedProgram program;
+    program.setArguments(arguments);
+    frmDotrune& form = program.load<frmDotrune>();
+    for (Index i = 0; i < 3; ++i) {
+        QCOMPARE(form.mnuOpponent[static_cast<std::size_t>(i)].isChecked(), i == opponent);
+        QCOMPARE(form.mnuLevel[static_cast<std::size_t>(i)].isChecked(), i == level);
+    }
+}
+
+void ComputerTest::withoutTheComputerNothingWaits() {
+    GameWindow game;
+    game.begin();
+    game.drops({3, 4});
+    QCOMPARE(piecesOn(game.form), 2);
+    QVERIFY(game.program.timers.empty());
+}
+
+QTEST_MAIN(ComputerTest)
+#include "tst_computer.moc"
