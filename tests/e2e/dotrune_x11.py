@@ -9,6 +9,9 @@ game     Begin, then Green and Red drop in turn until Green has four in column 0
          blue, "Game Over" boxes follow, and No at the second one ends the program with status 0
 help     "?" opens the help viewer beside the main window, a second press opens no second one,
          and the game stays playable while it is open
+computer started with --computer red: after Begin and each of Green's pieces the computer
+         drops a red one after a short pause, and Restart answered OK during that pause
+         cancels its move
 
 A WRAPPER (valgrind and its options, say) runs the program in the same process. Under one, every
 bound on a wait for the program is FACTOR times as long (DOTRUNE_E2E_SLOWDOWN, 1 by default);
@@ -56,6 +59,7 @@ def centre(left, top, width, height):
 
 
 BEGIN = centre(6240, 3720, 1335, 495)
+RESTART = centre(6240, 4320, 1335, 495)
 HELP = centre(7680, 4680, 255, 375)
 
 
@@ -244,7 +248,7 @@ class Game:
     name is looked for on the PATH of env), behind the wrapper, in the folder cwd. env changes
     the environment: a name set to None is removed. scale is the program's QT_SCALE_FACTOR."""
 
-    def __init__(self, display, executable, wrapper=(), env=None, cwd=None, scale=1):
+    def __init__(self, display, executable, wrapper=(), env=None, cwd=None, scale=1, arguments=()):
         self.display = display
         self.scale = scale
         self.runtime = tempfile.TemporaryDirectory()
@@ -257,7 +261,7 @@ class Game:
                 environment[name] = value
         self.output = tempfile.TemporaryFile()
         self.started = time.monotonic()
-        self.process = subprocess.Popen([*wrapper, executable], env=environment, cwd=cwd,
+        self.process = subprocess.Popen([*wrapper, executable, *arguments], env=environment, cwd=cwd,
                                         stdin=subprocess.DEVNULL, stdout=self.output,
                                         stderr=subprocess.STDOUT)
 
@@ -458,13 +462,44 @@ def help_viewer(game):
     expect(game.running(), "the program ended")
 
 
+def red_pieces(picture):
+    return [(row, column) for row in range(ROWS) for column in range(11)
+            if near(picture(cell(row, column)), RED)]
+
+
+def against_the_computer(game):
+    main = game.window(MAIN_TITLE)
+    needs_screenshots()
+    main.click(BEGIN)
+    # No four of Green's in a line, nor three of Red's replies.
+    columns = [0, 0, 10, 10]
+    for move, column in enumerate(columns[:-1]):
+        main.click(drop_label(column))
+        replies = wait_for(f"the computer's reply {move + 1}", 5,
+                           lambda: len(red_pieces(main.grab())) == move + 1 and red_pieces(main.grab()))
+        print(f"the computer's pieces after Green's move {move + 1}: {replies}")
+
+    main.click(drop_label(columns[-1]))
+    main.click(RESTART)
+    box = game.window("Restart Game", timeout=5)
+    box.key("Return")
+    wait_for("the Restart box to close", 5, lambda: box.wid not in [w.wid for w in game.windows()])
+    time.sleep(patience(1.5))
+    expect(len(red_pieces(main.grab())) == 3, "the computer moved after Restart answered OK")
+    expect(game.running(), "the program ended")
+    print("Restart answered OK called off the computer's move")
+
+
 def needs_screenshots():
     if shutil.which("import") is None:
         raise Failure("this test reads the screen with ImageMagick's import: "
                       "install imagemagick (scripts/setup does)")
 
 
-SCENARIOS = {"startup": startup, "game": game_to_the_end, "help": help_viewer}
+SCENARIOS = {"startup": startup, "game": game_to_the_end, "help": help_viewer,
+             "computer": against_the_computer}
+# What a scenario's program is started with.
+ARGUMENTS = {against_the_computer: ["--computer", "red"]}
 
 
 def parse(argv, scenarios, doc):
@@ -502,7 +537,7 @@ def main(argv):
         return not_ready
     try:
         with VirtualDisplay() as display:
-            game = Game(display, executable, wrapper)
+            game = Game(display, executable, wrapper, arguments=ARGUMENTS.get(scenario, []))
             try:
                 scenario(game)
             finally:
