@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "toolkit/buttons.h"
 #include "toolkit/controlarray.h"
@@ -96,6 +97,8 @@ public:
     std::array<toolkit::MenuItem, 3> mnuLevel;     // Easy, Medium, Hard
     toolkit::Timer tmrComputer;
 
+    toolkit::MenuItem mnuUndo;
+
     void Form_MenuRequested();
     void mnuOpponent_Click(toolkit::Index index);
     void mnuLevel_Click(toolkit::Index index);
@@ -106,10 +109,28 @@ public:
     // on with it, or call it off.
     void ComputerTurn();
     bool ComputerToMove() const;
+    // The colour the computer plays, if it plays.
+    std::optional<toolkit::Colour> ComputerColour() const;
     // The game as the engine sees it, read from the controls.
     engine::Situation ReadSituation() const;
 
+    // Undo: the last move taken back, against the computer its reply with it, so that it is a
+    // person's turn again. Only in play, and only as far back as the game's first move.
+    void UndoMove();
+    bool CanUndo() const;
+
 private:
+    // A move through lblDrop_Click, noted in the history while the game goes on.
+    void PlayMove(toolkit::Index column);
+    // Take the newest move of the history back off the board.
+    void TakeBack();
+    // The moves of the game in play, oldest first: kept only so that they can be taken back.
+    struct Played {
+        toolkit::Index column;
+        toolkit::Index row;
+    };
+    std::vector<Played> history_;
+
     void SetUpOpponent();
     void ComputerAnswered(unsigned thought, int column);
     void TryComputerMove();

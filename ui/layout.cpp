@@ -210,10 +210,12 @@ frmDotrune::frmDotrune(toolkit::Program& program) : Form(program), CommonDialog(
     lblDrop.connect(&toolkit::Label::clicked, [this](Index c) { PlayerDrop(c); });
     cmdBegin.clicked.connect([this] {
         cmdBegin_Click();
+        history_.clear();
         ComputerTurn();
     });
     cmdRestart.clicked.connect([this] {
         cmdRestart_Click();
+        if (cmdBegin.isEnabled()) history_.clear();
         ComputerTurn();
     });
     cmdHelp.clicked.connect([this] { cmdHelp_Click(); });

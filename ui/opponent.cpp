@@ -75,6 +75,11 @@ void frmDotrune::SetUpOpponent() {
         mnuLevel[i].clicked.connect([this, i] { mnuLevel_Click(static_cast<Index>(i)); });
         mnuContext.add(mnuLevel[i]);
     }
+    mnuContext.addHeading("Game");
+    mnuUndo.setCaption("Undo move");
+    mnuUndo.clicked.connect([this] { UndoMove(); });
+    mnuContext.add(mnuUndo);
+
     const toolkit::Arguments& given = program().arguments();
     const auto computer = given.find("computer");
     const auto level = given.find("level");
@@ -94,6 +99,7 @@ void frmDotrune::Form_MenuRequested() {
     const bool setup = cmdBegin.isEnabled();
     for (toolkit::MenuItem& item : mnuOpponent) item.setEnabled(setup);
     for (toolkit::MenuItem& item : mnuLevel) item.setEnabled(setup);
+    mnuUndo.setEnabled(CanUndo());
     popupMenu(mnuContext);
 }
 
@@ -105,15 +111,24 @@ void frmDotrune::mnuLevel_Click(Index index) {
     check(mnuLevel, index);
 }
 
+std::optional<toolkit::Colour> frmDotrune::ComputerColour() const {
+    switch (checkedOf(mnuOpponent)) {
+    case kComputerRed:
+        return kRed;
+    case kComputerGreen:
+        return kGreen;
+    default:
+        return std::nullopt;
+    }
+}
+
 bool frmDotrune::ComputerToMove() const {
-    const Index opponent = checkedOf(mnuOpponent);
-    if (opponent == kAnotherPlayer || cmdBegin.isEnabled()) return false;
-    return shpTurn.backColor() == (opponent == kComputerRed ? kRed : kGreen);
+    return !cmdBegin.isEnabled() && ComputerColour() == shpTurn.backColor();
 }
 
 void frmDotrune::PlayerDrop(Index column) {
     if (ComputerToMove()) return;
-    lblDrop_Click(column);
+    PlayMove(column);
     ComputerTurn();
 }
 
@@ -173,6 +188,6 @@ void frmDotrune::TryComputerMove() {
     StopComputer();
     if (!current) return ComputerTurn();
     toolkit::Label* drop = lblDrop.at(static_cast<Index>(column));
-    if (drop && drop->isEnabled()) lblDrop_Click(static_cast<Index>(column));
+    if (drop && drop->isEnabled()) PlayMove(static_cast<Index>(column));
     ComputerTurn();
 }

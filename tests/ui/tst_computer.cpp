@@ -1,61 +1,10 @@
-#include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QTest>
-#include <atomic>
 
-#include "tests/ui/gamewindow.h"
+#include "tests/ui/computerwindow.h"
 
 using toolkit::Answer;
 using toolkit::Index;
 
-namespace {
-
-constexpr Index kAnotherPlayer = 0;
-constexpr Index kComputerRed = 1;
-constexpr Index kComputerGreen = 2;
-
-int piecesOn(const frmDotrune& form) {
-    int pieces = 0;
-    for (Index i = 0; i < kCells; ++i) pieces += form.shpDot(i).fillColor() != kBlack;
-    return pieces;
-}
-
-bool inPlay(const frmDotrune& form) { return !form.cmdBegin.isEnabled(); }
-
-// The main window with the computer as one player, chosen through the window's context menu,
-// and a clock that runs fast, so that even the hardest level answers at once.
-class ComputerWindow : public GameWindow {
-public:
-    std::atomic<std::int64_t> ticks{0};
-
-    explicit ComputerWindow(Index opponent, Index level = 1) {
-        program.setClock([this] { return std::chrono::milliseconds(100) * ticks.fetch_add(1); });
-        choose(form.mnuOpponent[static_cast<std::size_t>(opponent)]);
-        choose(form.mnuLevel[static_cast<std::size_t>(level)]);
-    }
-
-    // A right-click on the window's background, choosing an item of the menu it opens.
-    void choose(toolkit::MenuItem& item) {
-        program.menuChoices.push_back(&item);
-        rightClick();
-    }
-    void rightClick() {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), window()->mapToGlobal(QPoint(4, 4)));
-        QCoreApplication::sendEvent(window(), &event);
-    }
-
-    bool pauseRunning() const { return std::ranges::count(program.timers, &form.tmrComputer) == 1; }
-
-    // Let the pause pass and wait for the computer's piece, or for its game to end.
-    void computerMoves() {
-        QVERIFY(pauseRunning());
-        const int before = piecesOn(form);
-        program.fire(form.tmrComputer);
-        QTRY_VERIFY(piecesOn(form) == before + 1 || !inPlay(form) || program.hasEnded());
-    }
-};
-
-}  // namespace
 
 class ComputerTest : public QObject {
     Q_OBJECT
@@ -204,12 +153,14 @@ void ComputerTest::computerBeginsAfterPlayAgainWhenItIsToMove() {
 void ComputerTest::menuItemsAreGreyedOutInPlay() {
     ComputerWindow game(kComputerRed);
     const std::vector<std::string> setup{"Opponent:", "Another player", "Computer plays Red", "Computer plays Green",
-                                         "Level:",    "Easy",           "Medium",             "Hard"};
+                                         "Level:",    "Easy",           "Medium",             "Hard",
+                                         "Game:",     "[Undo move]"};
     QCOMPARE(game.program.menus.back(), setup);
     game.begin();
     game.choose(game.form.mnuOpponent[kAnotherPlayer]);
     const std::vector<std::string> play{"Opponent:", "[Another player]", "[Computer plays Red]", "[Computer plays Green]",
-                                        "Level:",    "[Easy]",           "[Medium]",             "[Hard]"};
+                                        "Level:",    "[Easy]",           "[Medium]",             "[Hard]",
+                                        "Game:",     "[Undo move]"};
     QCOMPARE(game.program.menus.back(), play);
     QVERIFY(game.form.mnuOpponent[kComputerRed].isChecked());
     QVERIFY(!game.form.mnuOpponent[kAnotherPlayer].isChecked());

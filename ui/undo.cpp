@@ -1,0 +1,72 @@
+#include <charconv>
+#include <string>
+
+#include "ui/frmDotrune.h"
+
+using toolkit::Index;
+
+namespace {
+
+// The lowest empty cell of a column, where its next piece comes to rest, or -1 when it is full.
+Index landingRow(const frmDotrune& f, Index column) {
+    for (Index row = kRows - 1; row >= 0; --row)
+        if (f.shpDot(static_cast<Index>(row * kColumns + column)).fillColor() == kBlack) return row;
+    return -1;
+}
+
+void countUp(toolkit::Label& counter) {
+    int pieces = 0;
+    const std::string& text = counter.caption();
+    std::from_chars(text.data(), text.data() + text.size(), pieces);
+    counter.setCaption(std::to_string(pieces + 1));
+}
+
+}  // namespace
+
+void frmDotrune::PlayMove(Index column) {
+    const Index row = landingRow(*this, column);
+    lblDrop_Click(column);
+    // A finished game has nothing to take back: its message has been shown.
+    if (cmdBegin.isEnabled())
+        history_.clear();
+    else if (row >= 0)
+        history_.push_back({column, row});
+}
+
+bool frmDotrune::CanUndo() const {
+    if (cmdBegin.isEnabled() || history_.empty()) return false;
+    if (ComputerToMove()) return true;
+    // Against the computer a person's move must be among those taken back; the computer's first
+    // move alone is not one to undo.
+    const std::optional<toolkit::Colour> computer = ComputerColour();
+    if (!computer) return true;
+    for (const Played& move : history_)
+        if (shpDot(static_cast<Index>(move.row * kColumns + move.column)).fillColor() != *computer) return true;
+    return false;
+}
+
+void frmDotrune::UndoMove() {
+    if (!CanUndo()) return;
+    if (ComputerToMove()) {
+        // Its reply is called off first, so that it can never land after the undo.
+        StopComputer();
+        TakeBack();
+    } else {
+        TakeBack();
+        while (ComputerToMove() && !history_.empty()) TakeBack();
+    }
+    ComputerTurn();
+}
+
+// Exactly what the move did, undone: its cell empty again, the mover's counter back up unless
+// pieces are unlimited, the mover to move, and its column's label enabled again.
+void frmDotrune::TakeBack() {
+    const Played move = history_.back();
+    history_.pop_back();
+    toolkit::Shape& dot = shpDot(static_cast<Index>(move.row * kColumns + move.column));
+    const toolkit::Colour mover = dot.fillColor();
+    dot.setFillColor(kBlack);
+    if (chkInfinite.value() == 0) countUp(mover == kGreen ? lblGreen : lblRed);
+    shpTurn.setBackColor(mover);
+    lblDrop(move.column).setEnabled(true);
+}
