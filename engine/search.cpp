@@ -18,17 +18,24 @@ constexpr int kKillerRank = 1 << 29;
 
 }  // namespace
 
+static_assert(sizeof(TranspositionTable::Entry) == 16, "four entries to a cache line");
+
 TranspositionTable::TranspositionTable() : entries_(kBytes / sizeof(Entry)) {}
 
-void TranspositionTable::clear() { std::fill(entries_.begin(), entries_.end(), Entry{}); }
+void TranspositionTable::clear() {
+    if (++age_ != 0) return;
+    std::fill(entries_.begin(), entries_.end(), Entry{});
+    age_ = 1;
+}
 
 const TranspositionTable::Entry* TranspositionTable::find(std::uint64_t key) const {
     const Entry& entry = entries_[key % entries_.size()];
-    return entry.bound != Bound::None && entry.key == key ? &entry : nullptr;
+    return entry.age == age_ && entry.key == key ? &entry : nullptr;
 }
 
 void TranspositionTable::store(std::uint64_t key, int score, int depth, Bound bound, int cell) {
-    entries_[key % entries_.size()] = {key, score, static_cast<std::int8_t>(depth), bound, static_cast<std::int8_t>(cell)};
+    entries_[key % entries_.size()] = {key, score, static_cast<std::int8_t>(depth), bound,
+                                       static_cast<std::int8_t>(cell), age_};
 }
 
 Search::Search(Clock clock) : clock_(std::move(clock)) {}

@@ -20,7 +20,8 @@ inline constexpr int kProven = kWin - kMaxPly;
 inline bool isProven(int score) { return score >= kProven || score <= -kProven; }
 
 // Positions searched before, by their key: a fixed-size table, one entry per slot, the newest
-// entry replacing the old.
+// entry replacing the old. Entries of an earlier search are told apart by their age, so that
+// clearing the table costs nothing but once every 255 searches.
 class TranspositionTable {
 public:
     enum class Bound : std::uint8_t { None, Exact, Lower, Upper };
@@ -30,16 +31,20 @@ public:
         std::int8_t depth = 0;
         Bound bound = Bound::None;
         std::int8_t cell = -1;
+        std::uint8_t age = 0;  // the search that stored it
     };
     static constexpr std::size_t kBytes = std::size_t{4} << 20;
 
     TranspositionTable();
+    // Forgets every entry: each search starts afresh, so that the same position always gets the
+    // same answer.
     void clear();
     const Entry* find(std::uint64_t key) const;
     void store(std::uint64_t key, int score, int depth, Bound bound, int cell);
 
 private:
     std::vector<Entry> entries_;
+    std::uint8_t age_ = 1;
 };
 
 struct Limits {
