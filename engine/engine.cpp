@@ -1,20 +1,156 @@
 #include "engine/engine.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/position.h"
+#include "engine/search.h"
+
 namespace engine {
 
-class Search {};
+namespace {
+
+using namespace std::chrono_literals;
+
+// Easy is a beginner who sees a win or a threat most of the time, and otherwise plays where its
+// pieces look good, give or take some noise, and looks no further.
+constexpr int kEasyTakesWinPercent = 90;
+constexpr int kEasyBlocksPercent = 70;
+constexpr int kEasyNoiseWindows = 30;  // the noise's range, in windows of two pieces' worth
+// Medium looks a few plies ahead; Hard as far as its time allows, deepening while less than
+// the soft limit has passed, and abandoning an iteration at the hard one.
+constexpr int kMediumDepth = 4;
+constexpr int kMediumNoiseWindows = 4;  // the noise's range, in windows of two pieces' worth
+constexpr auto kMediumLimit = 40ms;
+constexpr auto kHardSoftLimit = 150ms;
+constexpr auto kHardLimit = 700ms;
+
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    int below(int bound) { return static_cast<int>(next() % static_cast<std::uint64_t>(bound)); }
+    bool percent(int chance) { return below(100) < chance; }
+
+private:
+    std::uint64_t state_;
+};
+
+// The window's rows count from the top, the bitboard's from the bottom.
+Position positionOf(const Situation& situation, const Geometry& geometry) {
+    Position position(geometry);
+    int taken = 0;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const Cell cell = situation.cells[static_cast<std::size_t>(row * kColumns + column)];
+            if (cell == Cell::Empty) continue;
+            position.place(cell == Cell::Green ? 0 : 1, geometry.bitIndex(column, kRows - 1 - row));
+            ++taken;
+        }
+    }
+    position.setToMove(situation.toMove == Player::Green ? 0 : 1);
+    const int empty = kCells - taken;
+    const int piecesLeft = std::max(0, situation.greenLeft) + std::max(0, situation.redLeft);
+    position.setRemaining(situation.unlimited ? empty : std::min(empty, piecesLeft));
+    return position;
+}
+
+bool isOver(const Position& position) {
+    const Geometry& geometry = position.geometry();
+    return position.remaining() == 0 || geometry.hasLine(position.pieces(0)) || geometry.hasLine(position.pieces(1));
+}
+
+int easyMove(Position& position, Random& random) {
+    const Geometry& geometry = position.geometry();
+    const Bitboard empty = position.empty();
+    const Bitboard playable = position.playable();
+    const Bitboard wins = geometry.winningCells(position.pieces(position.toMove()), empty) & playable;
+    if (wins != 0 && random.percent(kEasyTakesWinPercent)) return lowestBit(wins);
+    const Bitboard blocks = geometry.winningCells(position.pieces(position.toMove() ^ 1), empty) & playable;
+    if (blocks != 0 && random.percent(kEasyBlocksPercent)) return lowestBit(blocks);
+
+    const int noise = kEasyNoiseWindows * geometry.windowWeight(2) + 1;
+    int best = -1;
+    int bestValue = 0;
+    for (const int column : geometry.centreFirst()) {
+        const int cell = position.landingCell(column);
+        if (cell < 0) continue;
+        position.play(cell);
+        const int value = -position.balance() + random.below(noise);
+        position.undo(cell);
+        if (best < 0 || value > bestValue) {
+            best = cell;
+            bestValue = value;
+        }
+    }
+    return best;
+}
+
+// Medium plays the best move it sees, but sees the worth of a move that neither wins nor loses
+// by force only roughly.
+int mediumMove(const std::vector<std::pair<int, int>>& scores, const Geometry& geometry, Random& random) {
+    const int noise = kMediumNoiseWindows * geometry.windowWeight(2) + 1;
+    int best = -1;
+    int bestValue = 0;
+    for (const auto& [cell, score] : scores) {
+        const int value = isProven(score) ? score : score + random.below(noise);
+        if (best < 0 || value > bestValue) {
+            best = cell;
+            bestValue = value;
+        }
+    }
+    return best;
+}
+
+}  // namespace
 
 Clock steadyClock() {
     return [] { return std::chrono::steady_clock::now().time_since_epoch(); };
 }
 
-Engine::Engine(Clock) : search_(std::make_unique<Search>()) {}
+Engine::Engine(Clock clock) : search_(std::make_unique<Search>(std::move(clock))) {}
+
 Engine::~Engine() = default;
 
-Thought Engine::choose(const Situation& situation, Level, std::uint64_t, const std::atomic<bool>&) {
-    for (int c : {5, 4, 6, 3, 7, 2, 8, 1, 9, 0, 10})
-        if (situation.cells[static_cast<std::size_t>(c)] == Cell::Empty) return {c, 1, 1};
-    return {};
+Thought Engine::choose(const Situation& situation, Level level, std::uint64_t seed, const std::atomic<bool>& stop) {
+    const Geometry geometry(kColumns, kRows, situation.winLength);
+    Position position = positionOf(situation, geometry);
+    Thought thought;
+    if (isOver(position)) return thought;
+
+    Random random(seed ^ position.key());
+    int cell = -1;
+    switch (level) {
+    case Level::Easy:
+        cell = easyMove(position, random);
+        thought.depth = 1;
+        thought.nodes = static_cast<std::uint64_t>(geometry.width());
+        break;
+    case Level::Medium: {
+        const auto scores = search_->scoreMoves(position, kMediumDepth, Limits{kMediumDepth, kMediumLimit, kMediumLimit},
+                                                stop, geometry.centreFirst());
+        cell = mediumMove(scores, geometry, random);
+        thought.depth = kMediumDepth;
+        thought.nodes = search_->nodes();
+        break;
+    }
+    case Level::Hard: {
+        const RootResult result =
+            search_->think(position, Limits{kMaxPly, kHardSoftLimit, kHardLimit}, stop, geometry.centreFirst());
+        cell = result.cell;
+        thought.depth = result.depth;
+        thought.nodes = search_->nodes();
+        break;
+    }
+    }
+    thought.column = cell < 0 ? -1 : geometry.columnOf(cell);
+    return thought;
 }
 
 }  // namespace engine

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "engine/engine.h"
 
@@ -23,6 +28,28 @@ public:
     // Stop the running thought, if any.
     void cancel();
     bool isThinking() const;
+
+private:
+    struct Job {
+        Situation situation;
+        Level level = Level::Medium;
+        std::uint64_t seed = 0;
+        std::function<void(int column)> done;
+    };
+    void run();
+
+    Engine engine_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::atomic<bool> stop_ = false;
+    // Every start and cancel makes a new generation; a thought answers only if its generation
+    // is still the newest when it is done.
+    std::uint64_t generation_ = 0;
+    std::uint64_t running_ = 0;  // the generation being thought about, 0 when idle
+    bool pending_ = false;
+    bool quitting_ = false;
+    Job job_;
+    std::thread thread_;  // last, so that it starts after everything it uses
 };
 
 }  // namespace engine

@@ -1,0 +1,326 @@
+// The computer's opponent measured: seeded matches between its levels and two simple players at
+// several settings, with each level's time per move, and a fixed-depth search of fixed positions
+// whose node count changes whenever the search does.
+//
+//   dotrune_engine_bench [--games N] [--threads N] [--quick]   the matches (--quick: 20 games)
+//   dotrune_engine_bench bench                                 the fixed positions only
+// --setting I and --pairing I play only the I-th setting or pairing, counted from 0 in the order
+// printed.
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/position.h"
+#include "engine/search.h"
+
+namespace {
+
+using engine::Cell;
+using engine::kColumns;
+using engine::kRows;
+using engine::Level;
+using engine::Player;
+using engine::Situation;
+using Clock = std::chrono::steady_clock;
+
+struct Setting {
+    const char* name;
+    int winLength;
+    int pieces;
+};
+constexpr std::array kSettings{Setting{"default (line 4, 20 pieces)", 4, 20}, Setting{"line 3", 3, 20},
+                               Setting{"line 5", 5, 20}, Setting{"line 8", 8, 20},
+                               Setting{"5 pieces each", 4, 5}};
+
+enum class Kind { Random, Greedy, Easy, Medium, Hard };
+constexpr std::array kKindNames{"Random", "Greedy", "Easy", "Medium", "Hard"};
+const char* nameOf(Kind kind) { return kKindNames[static_cast<std::size_t>(kind)]; }
+
+struct Pairing {
+    Kind first;
+    Kind second;
+};
+constexpr std::array kPairings{Pairing{Kind::Easy, Kind::Random}, Pairing{Kind::Greedy, Kind::Easy},
+                               Pairing{Kind::Medium, Kind::Greedy}, Pairing{Kind::Hard, Kind::Medium},
+                               Pairing{Kind::Hard, Kind::Greedy}};
+
+std::uint64_t mix(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+// The referee, written apart from the engine: a drop, a line through the dropped piece, a draw.
+Cell cellOf(Player player) { return player == Player::Green ? Cell::Green : Cell::Red; }
+Cell& at(Situation& s, int row, int column) { return s.cells[static_cast<std::size_t>(row * kColumns + column)]; }
+Cell at(const Situation& s, int row, int column) {
+    return s.cells[static_cast<std::size_t>(row * kColumns + column)];
+}
+
+int landingRow(const Situation& s, int column) {
+    for (int row = kRows - 1; row >= 0; --row)
+        if (at(s, row, column) == Cell::Empty) return row;
+    return -1;
+}
+
+bool makesLine(const Situation& s, int row, int column) {
+    const Cell mine = at(s, row, column);
+    constexpr std::array<std::array<int, 2>, 4> steps{{{0, 1}, {1, 0}, {1, 1}, {1, -1}}};
+    for (const auto& [dr, dc] : steps) {
+        int run = 1;
+        for (const int sign : {1, -1}) {
+            for (int r = row + sign * dr, c = column + sign * dc;
+                 r >= 0 && r < kRows && c >= 0 && c < kColumns && at(s, r, c) == mine; r += sign * dr, c += sign * dc)
+                ++run;
+        }
+        if (run >= s.winLength) return true;
+    }
+    return false;
+}
+
+enum class Outcome { Going, Won, Drawn };
+
+Outcome play(Situation& s, int column) {
+    const int row = landingRow(s, column);
+    if (row < 0) {
+        std::fprintf(stderr, "a move into the full column %d\n", column);
+        std::exit(1);
+    }
+    at(s, row, column) = cellOf(s.toMove);
+    if (!s.unlimited) --(s.toMove == Player::Green ? s.greenLeft : s.redLeft);
+    if (makesLine(s, row, column)) return Outcome::Won;
+    const bool full = std::none_of(s.cells.begin(), s.cells.end(), [](Cell c) { return c == Cell::Empty; });
+    if (full || (!s.unlimited && s.greenLeft == 0 && s.redLeft == 0)) return Outcome::Drawn;
+    s.toMove = s.toMove == Player::Green ? Player::Red : Player::Green;
+    return Outcome::Going;
+}
+
+std::vector<int> openColumns(const Situation& s) {
+    std::vector<int> columns;
+    for (int column = 0; column < kColumns; ++column)
+        if (landingRow(s, column) >= 0) columns.push_back(column);
+    return columns;
+}
+
+// A column where the given player would make a line now, or -1.
+int winningColumn(const Situation& s, Player player) {
+    for (const int column : openColumns(s)) {
+        Situation trial = s;
+        const int row = landingRow(trial, column);
+        at(trial, row, column) = cellOf(player);
+        if (makesLine(trial, row, column)) return column;
+    }
+    return -1;
+}
+
+int randomColumn(const Situation& s, std::uint64_t& random) {
+    const auto columns = openColumns(s);
+    random = mix(random);
+    return columns[random % columns.size()];
+}
+
+int greedyColumn(const Situation& s, std::uint64_t& random) {
+    if (const int win = winningColumn(s, s.toMove); win >= 0) return win;
+    if (const int block = winningColumn(s, s.toMove == Player::Green ? Player::Red : Player::Green); block >= 0)
+        return block;
+    return randomColumn(s, random);
+}
+
+struct Times {
+    std::vector<double> seconds;
+    std::uint64_t nodes = 0;
+    void add(const Times& other) {
+        seconds.insert(seconds.end(), other.seconds.begin(), other.seconds.end());
+        nodes += other.nodes;
+    }
+};
+
+struct Score {
+    int wins = 0;  // of the pairing's first player
+    int draws = 0;
+    int losses = 0;
+};
+
+// One game; returns 1 when `first` won, 0 for a draw, -1 when it lost.
+int playGame(const Setting& setting, const Pairing& pairing, bool firstIsGreen, std::uint64_t seed,
+             engine::Engine& engine, std::array<Times, 5>& times) {
+    Situation s;
+    s.winLength = setting.winLength;
+    s.greenLeft = s.redLeft = setting.pieces;
+    std::uint64_t random = seed;
+    const std::atomic<bool> stop = false;
+    for (;;) {
+        const bool firstToMove = (s.toMove == Player::Green) == firstIsGreen;
+        const Kind kind = firstToMove ? pairing.first : pairing.second;
+        int column = -1;
+        if (kind == Kind::Random) {
+            column = randomColumn(s, random);
+        } else if (kind == Kind::Greedy) {
+            column = greedyColumn(s, random);
+        } else {
+            const Level level = kind == Kind::Easy ? Level::Easy : kind == Kind::Medium ? Level::Medium : Level::Hard;
+            random = mix(random);
+            const auto begun = Clock::now();
+            const engine::Thought thought = engine.choose(s, level, random, stop);
+            const std::chrono::duration<double> spent = Clock::now() - begun;
+            auto& t = times[static_cast<std::size_t>(kind)];
+            t.seconds.push_back(spent.count());
+            t.nodes += thought.nodes;
+            column = thought.column;
+        }
+        switch (play(s, column)) {
+        case Outcome::Going:
+            break;
+        case Outcome::Drawn:
+            return 0;
+        case Outcome::Won:
+            return firstToMove ? 1 : -1;
+        }
+    }
+}
+
+double percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
+}
+
+void runMatches(int games, int threads, int onlySetting, int onlyPairing) {
+    std::printf("Matches: %d games per pairing, colours alternated, %d threads\n", games, threads);
+    std::array<Times, 5> allTimes;
+    double hardSeconds = 0;
+    std::uint64_t hardNodes = 0;
+    for (std::size_t si = 0; si < kSettings.size(); ++si) {
+        if (onlySetting >= 0 && static_cast<int>(si) != onlySetting) continue;
+        const Setting& setting = kSettings[si];
+        std::printf("\n%s\n", setting.name);
+        std::array<Times, 5> settingTimes;
+        for (std::size_t pi = 0; pi < kPairings.size(); ++pi) {
+            if (onlyPairing >= 0 && static_cast<int>(pi) != onlyPairing) continue;
+            const Pairing& pairing = kPairings[pi];
+            std::atomic<int> next = 0;
+            std::mutex mutex;
+            Score score;
+            std::vector<std::thread> workers;
+            for (int t = 0; t < threads; ++t) {
+                workers.emplace_back([&] {
+                    engine::Engine engine;
+                    std::array<Times, 5> times;
+                    Score local;
+                    for (int game = next++; game < games; game = next++) {
+                        const std::uint64_t seed = mix((si << 40) ^ (pi << 32) ^ static_cast<std::uint64_t>(game));
+                        const int result = playGame(setting, pairing, game % 2 == 0, seed, engine, times);
+                        (result > 0 ? local.wins : result < 0 ? local.losses : local.draws)++;
+                    }
+                    const std::lock_guard lock(mutex);
+                    score.wins += local.wins;
+                    score.draws += local.draws;
+                    score.losses += local.losses;
+                    for (std::size_t k = 0; k < times.size(); ++k) settingTimes[k].add(times[k]);
+                });
+            }
+            for (auto& worker : workers) worker.join();
+            std::printf("  %-6s vs %-6s  %4d won %4d drawn %4d lost  (%5.1f%% won)\n", nameOf(pairing.first),
+                        nameOf(pairing.second), score.wins, score.draws, score.losses, 100.0 * score.wins / games);
+            std::fflush(stdout);
+        }
+        for (const Kind kind : {Kind::Easy, Kind::Medium, Kind::Hard}) {
+            const Times& t = settingTimes[static_cast<std::size_t>(kind)];
+            double total = 0;
+            for (const double s : t.seconds) total += s;
+            std::printf("  %-6s time per move: median %7.2f ms, max %7.2f ms over %zu moves; %6.2f M positions/s\n",
+                        nameOf(kind), 1e3 * percentile(t.seconds, 0.5), 1e3 * percentile(t.seconds, 1.0),
+                        t.seconds.size(), total > 0 ? static_cast<double>(t.nodes) / total / 1e6 : 0.0);
+            if (kind == Kind::Hard) {
+                hardSeconds += total;
+                hardNodes += t.nodes;
+            }
+            allTimes[static_cast<std::size_t>(kind)].add(t);
+        }
+    }
+    std::printf("\nHard's search speed over all settings: %.2f M positions/s\n",
+                hardSeconds > 0 ? static_cast<double>(hardNodes) / hardSeconds / 1e6 : 0.0);
+}
+
+// Fixed positions, given as the moves that lead to them from an empty board, with the line
+// length and the depth each is searched to.
+struct BenchPosition {
+    int winLength;
+    const char* moves;  // columns, one character each
+    int depth;
+};
+constexpr std::array kBenchPositions{
+    BenchPosition{4, "", 12},       BenchPosition{4, "5545", 12},     BenchPosition{4, "5657", 12},
+    BenchPosition{4, "5656443", 12}, BenchPosition{3, "55", 12},       BenchPosition{5, "545434", 11},
+    BenchPosition{8, "55443", 10},   BenchPosition{4, "a0a0519283746", 12},
+};
+
+void runBench() {
+    std::printf("Bench: fixed positions searched to a fixed depth\n");
+    engine::Search search(engine::steadyClock());
+    std::uint64_t nodes = 0;
+    double seconds = 0;
+    for (const BenchPosition& b : kBenchPositions) {
+        const engine::Geometry geometry(kColumns, kRows, b.winLength);
+        engine::Position position(geometry);
+        for (const char* c = b.moves; *c != '\0'; ++c) {
+            const int column = *c >= 'a' ? *c - 'a' + 10 : *c - '0';
+            position.play(position.landingCell(column));
+        }
+        const auto begun = Clock::now();
+        const int score = search.searchDepth(position, b.depth);
+        const std::chrono::duration<double> spent = Clock::now() - begun;
+        std::printf("  line %d, moves \"%s\", depth %2d: score %8d, %12llu positions, %7.1f ms\n", b.winLength,
+                    b.moves, b.depth, score, static_cast<unsigned long long>(search.nodes()), 1e3 * spent.count());
+        nodes += search.nodes();
+        seconds += spent.count();
+    }
+    std::printf("Total: %llu positions in %.3f s, %.2f M positions/s\n", static_cast<unsigned long long>(nodes),
+                seconds, static_cast<double>(nodes) / seconds / 1e6);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int games = 200;
+    int threads = 6;
+    bool benchOnly = false;
+    int onlySetting = -1;
+    int onlyPairing = -1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "bench") {
+            benchOnly = true;
+        } else if (arg == "--quick") {
+            games = 20;
+        } else if (arg == "--games" && i + 1 < argc) {
+            games = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--setting" && i + 1 < argc) {
+            onlySetting = std::atoi(argv[++i]);
+        } else if (arg == "--pairing" && i + 1 < argc) {
+            onlyPairing = std::atoi(argv[++i]);
+        } else if (arg == "--threads" && i + 1 < argc) {
+            threads = std::max(1, std::atoi(argv[++i]));
+        } else {
+            std::fprintf(stderr, "usage: %s [bench] [--games N] [--threads N] [--quick] [--setting I] [--pairing I]\n", argv[0]);
+            return 2;
+        }
+    }
+    runBench();
+    if (!benchOnly) {
+        std::printf("\n");
+        runMatches(games, threads, onlySetting, onlyPairing);
+    }
+    return 0;
+}

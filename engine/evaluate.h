@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/position.h"
+
+namespace engine {
+
+// The heuristic worth of a position for the side to move, in the same units as the windows'
+// weights: the open windows of each side by how full they are, and the cells where either side
+// would complete a line. Far below a won game's score.
+int evaluate(const Position& position, Bitboard ownWins, Bitboard theirWins);
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+// A board as bitboards. Columns are stored one after another, each as its cells from the bottom
+// up and one spare bit above the top cell, so that a run of bits along any direction stops at the
+// edge of the board instead of wrapping into the next column. 11 columns of 8 + 1 bits fit in 99
+// bits. The board's width and height are chosen when the geometry is made: the game plays on
+// 11 x 8, tests solve smaller boards completely.
+namespace engine {
+
+__extension__ typedef unsigned __int128 Bitboard;
+
+inline int popcount(Bitboard b) {
+    return std::popcount(static_cast<std::uint64_t>(b)) + std::popcount(static_cast<std::uint64_t>(b >> 64));
+}
+
+inline int lowestBit(Bitboard b) {
+    const auto low = static_cast<std::uint64_t>(b);
+    return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<std::uint64_t>(b >> 64));
+}
+
+inline Bitboard bit(int index) { return Bitboard{1} << index; }
+
+// What does not change during a game: the board's shape, the line length, and the lines of that
+// length that fit on the board ("windows"), which the evaluation counts.
+class Geometry {
+public:
+    static constexpr int kMaxWidth = 11;
+    static constexpr int kMaxHeight = 8;
+    static constexpr int kMaxLine = 8;
+
+    Geometry(int width, int height, int winLength);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int winLength() const { return winLength_; }
+    int cells() const { return width_ * height_; }
+    int bitIndex(int column, int rowFromBottom) const { return column * (height_ + 1) + rowFromBottom; }
+    int columnOf(int bitIndex) const { return bitIndex / (height_ + 1); }
+    Bitboard columnMask(int column) const { return columnMask_[static_cast<std::size_t>(column)]; }
+    Bitboard bottom() const { return bottom_; }
+    Bitboard board() const { return board_; }
+    // The columns from the centre outwards: the order in which moves are tried when nothing
+    // better is known.
+    const std::vector<int>& centreFirst() const { return centreFirst_; }
+
+    bool hasLine(Bitboard pieces) const;
+    // The empty cells that would complete a line of these pieces.
+    Bitboard winningCells(Bitboard pieces, Bitboard empty) const;
+
+    int windowCount() const { return windowCount_; }
+    // The windows through a cell, as a range of indices into windowsThrough().
+    std::pair<int, int> windowRange(int bitIndex) const {
+        const auto cell = static_cast<std::size_t>(bitIndex);
+        return {windowStart_[cell], windowStart_[cell + 1]};
+    }
+    int windowThrough(int i) const { return windowsThrough_[static_cast<std::size_t>(i)]; }
+    // What one window is worth to a player with this many pieces in it and none of the other's.
+    int windowWeight(int pieces) const { return windowWeight_[static_cast<std::size_t>(pieces)]; }
+    // A window's pieces as one code, Green's count plus kRedCode times Red's, and what the code
+    // is worth to Green.
+    static constexpr int kGreenCode = 1;
+    static constexpr int kRedCode = kMaxLine + 1;
+    int worth(std::uint8_t code) const { return worth_[code]; }
+    std::uint64_t zobrist(int side, int bitIndex) const {
+        return zobrist_[static_cast<std::size_t>(side)][static_cast<std::size_t>(bitIndex)];
+    }
+
+private:
+    static constexpr int kBits = 128;
+    int width_;
+    int height_;
+    int winLength_;
+    std::array<int, 4> shifts_{};  // up, right, up-right, down-right
+    Bitboard bottom_ = 0;
+    Bitboard board_ = 0;
+    std::array<Bitboard, kMaxWidth> columnMask_{};
+    std::vector<int> centreFirst_;
+    int windowCount_ = 0;
+    std::vector<int> windowStart_;
+    std::vector<int> windowsThrough_;
+    std::array<int, kMaxLine + 1> windowWeight_{};
+    std::array<int, (kMaxLine + 1) * kRedCode> worth_{};
+    std::array<std::array<std::uint64_t, kBits>, 2> zobrist_{};
+};
+
+// A position in play: the pieces of both sides, the side to move and how many moves are left
+// before the game is drawn (the empty cells, or fewer when pieces are limited). The game is over
+// once remaining() is 0 or the side that moved last has made a line; the position itself never
+// checks the latter, its users do.
+class Position {
+public:
+    explicit Position(const Geometry& geometry);
+
+    const Geometry& geometry() const { return *geometry_; }
+    int toMove() const { return side_; }
+    Bitboard pieces(int side) const { return pieces_[static_cast<std::size_t>(side)]; }
+    Bitboard occupied() const { return pieces_[0] | pieces_[1]; }
+    Bitboard empty() const { return geometry_->board() & ~occupied(); }
+    // The cells where a piece would land now, one per column that is not full.
+    Bitboard playable() const { return (occupied() + geometry_->bottom()) & geometry_->board(); }
+    int remaining() const { return remaining_; }
+    int ply() const { return ply_; }
+    std::uint64_t key() const { return key_; }
+    // The window count, from the side to move's point of view.
+    int balance() const { return side_ == 0 ? balance_ : -balance_; }
+
+    // Setting up: a piece put on a cell without a move, and the moves left.
+    void place(int side, int bitIndex);
+    void setToMove(int side) { side_ = side; }
+    void setRemaining(int remaining) { remaining_ = remaining; }
+
+    // The cell a piece dropped into this column lands on, or -1 when the column is full.
+    int landingCell(int column) const;
+    void play(int bitIndex);
+    void undo(int bitIndex);
+
+private:
+    void count(int side, int bitIndex, int delta);
+
+    const Geometry* geometry_;
+    std::array<Bitboard, 2> pieces_{};
+    int side_ = 0;
+    int remaining_ = 0;
+    int ply_ = 0;
+    std::uint64_t key_ = 0;
+    int balance_ = 0;  // Green's windows' worth minus Red's
+    std::vector<std::uint8_t> windowCodes_;
+};
+
+}  // namespace engine

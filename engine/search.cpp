@@ -1,0 +1,270 @@
+#include "engine/search.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/evaluate.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kInfinity = kWin + 1;
+// The clock and the stop flag are read once every this many positions (a power of two, less 1):
+// a few hundred microseconds apart at full speed.
+constexpr std::uint64_t kPollMask = (1U << 12) - 1;
+constexpr int kTableMoveRank = 1 << 30;
+constexpr int kKillerRank = 1 << 29;
+
+}  // namespace
+
+static_assert(sizeof(TranspositionTable::Entry) == 16, "four entries to a cache line");
+
+TranspositionTable::TranspositionTable() : entries_(kBytes / sizeof(Entry)) {}
+
+void TranspositionTable::clear() {
+    if (++age_ != 0) return;
+    std::fill(entries_.begin(), entries_.end(), Entry{});
+    age_ = 1;
+}
+
+const TranspositionTable::Entry* TranspositionTable::find(std::uint64_t key) const {
+    const Entry& entry = entries_[key % entries_.size()];
+    return entry.age == age_ && entry.key == key ? &entry : nullptr;
+}
+
+void TranspositionTable::store(std::uint64_t key, int score, int depth, Bound bound, int cell) {
+    entries_[key % entries_.size()] = {key, score, static_cast<std::int8_t>(depth), bound,
+                                       static_cast<std::int8_t>(cell), age_};
+}
+
+Search::Search(Clock clock) : clock_(std::move(clock)) {}
+
+void Search::prepare(const std::atomic<bool>* stop, const Limits& limits) {
+    table_.clear();
+    nodes_ = 0;
+    stop_ = stop;
+    aborted_ = false;
+    killers_ = {};
+    history_ = {};
+    start_ = clock_();
+    hardLimit_ = limits.hard;
+}
+
+bool Search::outOfTime() {
+    if (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) return true;
+    return hardLimit_ != std::chrono::nanoseconds::max() && clock_() - start_ >= hardLimit_;
+}
+
+int Search::orderMoves(const Position& position, Bitboard moves, int ttCell, std::array<int, 16>& cells) const {
+    std::array<int, 16> ranks{};
+    const auto& killers = killers_[static_cast<std::size_t>(position.ply())];
+    const auto& history = history_[static_cast<std::size_t>(position.toMove())];
+    int count = 0;
+    for (const int column : position.geometry().centreFirst()) {
+        const Bitboard cell = moves & position.geometry().columnMask(column);
+        if (cell == 0) continue;
+        const int index = lowestBit(cell);
+        int rank = static_cast<int>(std::min<std::uint32_t>(history[static_cast<std::size_t>(index)], kKillerRank - 1));
+        if (index == ttCell)
+            rank = kTableMoveRank;
+        else if (index == killers[0] || index == killers[1])
+            rank = kKillerRank + (index == killers[0] ? 1 : 0);
+        // Insertion by rank; equal ranks keep the centre-first order.
+        int i = count++;
+        for (; i > 0 && ranks[static_cast<std::size_t>(i - 1)] < rank; --i) {
+            ranks[static_cast<std::size_t>(i)] = ranks[static_cast<std::size_t>(i - 1)];
+            cells[static_cast<std::size_t>(i)] = cells[static_cast<std::size_t>(i - 1)];
+        }
+        ranks[static_cast<std::size_t>(i)] = rank;
+        cells[static_cast<std::size_t>(i)] = index;
+    }
+    return count;
+}
+
+int Search::negamax(Position& position, int depth, int alpha, int beta, Bitboard ownWins) {
+    ++nodes_;
+    if ((nodes_ & kPollMask) == 0 && outOfTime()) aborted_ = true;
+    if (aborted_) return 0;
+    if (position.remaining() == 0) return 0;
+
+    const Geometry& geometry = position.geometry();
+    const int ply = position.ply();
+    const Bitboard empty = position.empty();
+    const Bitboard playable = position.playable();
+    if ((ownWins & playable) != 0) return kWin - (ply + 1);
+    if (position.remaining() == 1) return 0;
+
+    // Never let the other side win next move: block its one winning cell (two cannot both be
+    // blocked), and never play just below a cell where it would win.
+    const Bitboard theirWins = geometry.winningCells(position.pieces(position.toMove() ^ 1), empty);
+    Bitboard moves = playable;
+    if (const Bitboard forced = theirWins & playable; forced != 0) {
+        if ((forced & (forced - 1)) != 0) return -(kWin - (ply + 2));
+        moves = forced;
+    }
+    moves &= ~(theirWins >> 1);
+    if (moves == 0) return -(kWin - (ply + 2));
+    if (depth <= 0) return evaluate(position, ownWins, theirWins);
+
+    // No win can come sooner than the mover's next move but one.
+    if (const int best = kWin - (ply + 3); beta > best) {
+        beta = best;
+        if (alpha >= beta) return beta;
+    }
+
+    const int alphaIn = alpha;
+    int ttCell = -1;
+    if (const auto* entry = table_.find(position.key()); entry != nullptr) {
+        ttCell = entry->cell;
+        if (entry->depth >= depth) {
+            if (entry->bound == TranspositionTable::Bound::Exact) return entry->score;
+            if (entry->bound == TranspositionTable::Bound::Lower) alpha = std::max(alpha, entry->score);
+            if (entry->bound == TranspositionTable::Bound::Upper) beta = std::min(beta, entry->score);
+            if (alpha >= beta) return entry->score;
+        }
+    }
+
+    std::array<int, 16> cells{};
+    const int count = orderMoves(position, moves, ttCell, cells);
+    int best = -kInfinity;
+    int bestCell = -1;
+    for (int i = 0; i < count; ++i) {
+        const int cell = cells[static_cast<std::size_t>(i)];
+        // The other side's winning cells are the same after this move, but for the one taken.
+        const Bitboard next = theirWins & ~bit(cell);
+        position.play(cell);
+        int score = 0;
+        if (i == 0) {
+            score = -negamax(position, depth - 1, -beta, -alpha, next);
+        } else {
+            score = -negamax(position, depth - 1, -alpha - 1, -alpha, next);
+            if (score > alpha && score < beta) score = -negamax(position, depth - 1, -beta, -alpha, next);
+        }
+        position.undo(cell);
+        if (aborted_) return 0;
+        if (score > best) {
+            best = score;
+            bestCell = cell;
+        }
+        if (score > alpha) alpha = score;
+        if (alpha >= beta) {
+            auto& killers = killers_[static_cast<std::size_t>(ply)];
+            if (killers[0] != cell) killers = {cell, killers[0]};
+            history_[static_cast<std::size_t>(position.toMove())][static_cast<std::size_t>(cell)] +=
+                static_cast<std::uint32_t>(depth * depth);
+            break;
+        }
+    }
+
+    const auto bound = best <= alphaIn ? TranspositionTable::Bound::Upper
+                       : best >= beta  ? TranspositionTable::Bound::Lower
+                                       : TranspositionTable::Bound::Exact;
+    table_.store(position.key(), best, depth, bound, bestCell);
+    return best;
+}
+
+std::vector<int> Search::rootMoves(const Position& position, const std::vector<int>& rootOrder) const {
+    const Geometry& geometry = position.geometry();
+    const Bitboard empty = position.empty();
+    const Bitboard playable = position.playable();
+    Bitboard moves = playable;
+    // A win first; else the moves that do not hand the other side a win next move, if there are
+    // any; all of them otherwise.
+    if (const Bitboard wins = geometry.winningCells(position.pieces(position.toMove()), empty) & playable; wins != 0) {
+        moves = wins;
+    } else {
+        const Bitboard theirWins = geometry.winningCells(position.pieces(position.toMove() ^ 1), empty);
+        if (const Bitboard forced = theirWins & playable; forced != 0) moves = forced;
+        if (position.remaining() > 1 && (moves & ~(theirWins >> 1)) != 0) moves &= ~(theirWins >> 1);
+    }
+    std::vector<int> cells;
+    if (position.remaining() == 0) return cells;
+    for (const int column : rootOrder) {
+        const Bitboard cell = moves & geometry.columnMask(column);
+        if (cell != 0) cells.push_back(lowestBit(cell));
+    }
+    return cells;
+}
+
+int Search::searchChild(Position& position, int cell, int depth, int alpha, int beta) {
+    const Geometry& geometry = position.geometry();
+    if ((geometry.winningCells(position.pieces(position.toMove()), position.empty()) & bit(cell)) != 0)
+        return kWin - (position.ply() + 1);
+    // The other side's winning cells are the same after this move, but for the one taken.
+    const Bitboard next = geometry.winningCells(position.pieces(position.toMove() ^ 1), position.empty()) & ~bit(cell);
+    position.play(cell);
+    const int score = -negamax(position, depth - 1, -beta, -alpha, next);
+    position.undo(cell);
+    return score;
+}
+
+RootResult Search::think(Position& position, const Limits& limits, const std::atomic<bool>& stop,
+                         const std::vector<int>& rootOrder) {
+    prepare(&stop, limits);
+    RootResult result;
+    std::vector<int> cells = rootMoves(position, rootOrder);
+    if (cells.empty()) return result;
+    result.cell = cells.front();
+    if (cells.size() == 1) return result;
+
+    const int deepest = std::min(limits.depth, position.remaining());
+    for (int depth = 1; depth <= deepest; ++depth) {
+        int alpha = -kInfinity;
+        int bestCell = -1;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            int score = 0;
+            if (i == 0) {
+                score = searchChild(position, cells[i], depth, alpha, kInfinity);
+            } else {
+                score = searchChild(position, cells[i], depth, alpha, alpha + 1);
+                if (score > alpha && !aborted_) score = searchChild(position, cells[i], depth, alpha, kInfinity);
+            }
+            if (aborted_) break;
+            if (score > alpha) {
+                alpha = score;
+                bestCell = cells[i];
+            }
+        }
+        // An iteration cut short still counts for the moves it finished: the first of them is
+        // the best of the last iteration, so what it found is no worse.
+        if (bestCell != -1) {
+            result.cell = bestCell;
+            result.score = alpha;
+            if (!aborted_) result.depth = depth;
+            const auto best = std::find(cells.begin(), cells.end(), bestCell);
+            std::rotate(cells.begin(), best, best + 1);
+        }
+        if (aborted_) break;
+        result.exact = depth == position.remaining() || isProven(alpha);
+        if (result.exact || clock_() - start_ >= limits.soft) break;
+    }
+    return result;
+}
+
+std::vector<std::pair<int, int>> Search::scoreMoves(Position& position, int depth, const Limits& limits,
+                                                    const std::atomic<bool>& stop,
+                                                    const std::vector<int>& rootOrder) {
+    prepare(&stop, limits);
+    std::vector<std::pair<int, int>> scores;
+    const int deepest = std::min(depth, position.remaining());
+    const std::vector<int> cells = rootMoves(position, rootOrder);
+    for (const int cell : cells) {
+        const int score = searchChild(position, cell, deepest, -kInfinity, kInfinity);
+        if (aborted_) break;
+        scores.emplace_back(cell, score);
+    }
+    // Stopped before the first move was done: that move, unscored, is still a move.
+    if (scores.empty() && !cells.empty()) scores.emplace_back(cells.front(), 0);
+    return scores;
+}
+
+int Search::solve(Position& position) { return searchDepth(position, position.remaining()); }
+
+int Search::searchDepth(Position& position, int depth) {
+    prepare(nullptr, Limits{});
+    const Bitboard ownWins = position.geometry().winningCells(position.pieces(position.toMove()), position.empty());
+    return negamax(position, depth, -kInfinity, kInfinity, ownWins);
+}
+
+}  // namespace engine

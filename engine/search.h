@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/position.h"
+
+namespace engine {
+
+// Scores are from the side to move's point of view. A won game scores kWin less the plies to
+// the win from the root, so that a nearer win is worth more and a later loss less.
+inline constexpr int kWin = 1 << 24;
+inline constexpr int kMaxPly = 128;
+inline constexpr int kProven = kWin - kMaxPly;
+inline bool isProven(int score) { return score >= kProven || score <= -kProven; }
+
+// Positions searched before, by their key: a fixed-size table, one entry per slot, the newest
+// entry replacing the old. Entries of an earlier search are told apart by their age, so that
+// clearing the table costs nothing but once every 255 searches.
+class TranspositionTable {
+public:
+    enum class Bound : std::uint8_t { None, Exact, Lower, Upper };
+    struct Entry {
+        std::uint64_t key = 0;
+        std::int32_t score = 0;
+        std::int8_t depth = 0;
+        Bound bound = Bound::None;
+        std::int8_t cell = -1;
+        std::uint8_t age = 0;  // the search that stored it
+    };
+    static constexpr std::size_t kBytes = std::size_t{4} << 20;
+
+    TranspositionTable();
+    // Forgets every entry: each search starts afresh, so that the same position always gets the
+    // same answer.
+    void clear();
+    const Entry* find(std::uint64_t key) const;
+    void store(std::uint64_t key, int score, int depth, Bound bound, int cell);
+
+private:
+    std::vector<Entry> entries_;
+    std::uint8_t age_ = 1;
+};
+
+struct Limits {
+    int depth = kMaxPly;  // plies; the search never goes past the end of the game
+    std::chrono::nanoseconds soft = std::chrono::nanoseconds::max();  // no new iteration after
+    std::chrono::nanoseconds hard = std::chrono::nanoseconds::max();  // the iteration is abandoned
+};
+
+struct RootResult {
+    int cell = -1;
+    int score = 0;
+    int depth = 0;
+    bool exact = false;  // searched to the end of the game: the score is the game's value
+};
+
+// Negamax with alpha-beta over a principal variation, a transposition table, killer moves and a
+// history of good moves, deepened one ply at a time.
+class Search {
+public:
+    explicit Search(Clock clock);
+
+    // The best move by iterative deepening, and its score. The root's moves are tried in the
+    // order given first (the rest of the ordering breaks ties the same way every time).
+    RootResult think(Position& position, const Limits& limits, const std::atomic<bool>& stop,
+                     const std::vector<int>& rootOrder);
+    // Each of the root's moves (as think() would choose among them) with its score at this depth,
+    // for a caller that chooses by more than the score. A search cut short by its limits or the
+    // stop flag returns the moves it finished, and at least one.
+    std::vector<std::pair<int, int>> scoreMoves(Position& position, int depth, const Limits& limits,
+                                                const std::atomic<bool>& stop, const std::vector<int>& rootOrder);
+    // The game's value for the side to move, searched to the end: kWin - plies for a win, 0 for
+    // a draw, -(kWin - plies) for a loss.
+    int solve(Position& position);
+    // The score of a fixed-depth search, for the benchmark's fixed positions.
+    int searchDepth(Position& position, int depth);
+
+    std::uint64_t nodes() const { return nodes_; }
+
+private:
+    // ownWins: the cells where the side to move would complete a line, which its parent knows.
+    int negamax(Position& position, int depth, int alpha, int beta, Bitboard ownWins);
+    std::vector<int> rootMoves(const Position& position, const std::vector<int>& rootOrder) const;
+    // The score of one of the root's moves, searched to depth within (alpha, beta).
+    int searchChild(Position& position, int cell, int depth, int alpha, int beta);
+    int orderMoves(const Position& position, Bitboard moves, int ttCell, std::array<int, 16>& cells) const;
+    void prepare(const std::atomic<bool>* stop, const Limits& limits);
+    bool outOfTime();
+
+    Clock clock_;
+    TranspositionTable table_;
+    std::uint64_t nodes_ = 0;
+    const std::atomic<bool>* stop_ = nullptr;
+    std::chrono::nanoseconds start_{};
+    std::chrono::nanoseconds hardLimit_{};
+    bool aborted_ = false;
+    std::array<std::array<int, 2>, kMaxPly> killers_{};
+    std::array<std::array<std::uint32_t, 128>, 2> history_{};
+};
+
+}  // namespace engine
