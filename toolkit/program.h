@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,10 @@ public:
     std::chrono::nanoseconds now() const { return clock_(); }
     void setClock(Clock clock) { clock_ = std::move(clock); }
 
+    // A random number, different on every run unless a test has fixed the sequence.
+    std::uint64_t rnd() { return random_(); }
+    void setRandomSeed(std::uint64_t seed) { random_.seed(seed); }
+
     // The options the program was started with.
     const Arguments& arguments() const { return arguments_; }
     void setArguments(Arguments given) { arguments_ = std::move(given); }
@@ -107,6 +112,7 @@ private:
     std::string helpFile_;
     Arguments arguments_;
     Clock clock_ = [] { return std::chrono::steady_clock::now().time_since_epoch(); };
+    std::mt19937_64 random_{std::random_device{}()};
     int depth_ = 0;
     int messageDepth_ = 0;
     bool ended_ = false;

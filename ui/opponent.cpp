@@ -1,5 +1,4 @@
 #include <charconv>
-#include <random>
 #include <string>
 
 #include "engine/thinker.h"
@@ -151,7 +150,7 @@ void frmDotrune::ComputerTurn() {
     if (!thinker_) thinker_ = std::make_unique<engine::Thinker>([&program = program()] { return program.now(); });
     asked_ = now;
     const unsigned thought = ++thought_;
-    const auto seed = std::random_device{}();
+    const std::uint64_t seed = program().rnd();
     const auto level = static_cast<engine::Level>(checkedOf(mnuLevel));
     thinker_->start(now, level, seed, [this, thought](int column) {
         program().post([this, thought, column] { ComputerAnswered(thought, column); });

@@ -52,6 +52,9 @@ struct Snapshot {
     std::string piecesText;
     std::string connectText;
     std::int16_t winLength = 0;
+    // Whether the computer plays, and is to move now: then the board is not the person's.
+    bool computerPlays = false;
+    bool computerToMove = false;
 
     // The state is nothing but the enabled flags; Restart is enabled exactly in play.
     bool inPlay() const { return restartEnabled; }
@@ -85,6 +88,8 @@ inline Snapshot capture(frmDotrune& f) {
     s.piecesText = f.txtPieces.text();
     s.connectText = f.txtConnect.text();
     s.winLength = f.intWinLength;
+    s.computerPlays = f.ComputerColour().has_value();
+    s.computerToMove = f.ComputerToMove();
     return s;
 }
 
@@ -252,7 +257,7 @@ inline std::string controlName(const toolkit::Control* control) {
 }
 
 struct Intent {
-    enum class Kind { Nothing, Drop, Begin, Restart, Help, First, Shape, Infinite, Step };
+    enum class Kind { Nothing, Drop, Begin, Restart, Help, First, Shape, Infinite, Step, Opponent, Computer };
     Kind kind = Kind::Nothing;
     toolkit::Index index = 0;
     const toolkit::UpDown* spinner = nullptr;
@@ -380,7 +385,12 @@ inline Expected expect(const frmDotrune& f, const Snapshot& before, const Snapsh
     case Intent::Kind::Nothing:
         break;
     case Intent::Kind::Drop:
-        if (before.inPlay() && before.dropEnabled[i]) expectMove(e, before, intent.index);
+        if (before.inPlay() && before.dropEnabled[i] && !before.computerToMove) expectMove(e, before, intent.index);
+        break;
+    case Intent::Kind::Computer:
+        expectMove(e, before, intent.index);
+        break;
+    case Intent::Kind::Opponent:
         break;
     case Intent::Kind::Begin:
         if (before.beginEnabled) enterPlay(s);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QTest>
 #include <QTimerEvent>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -18,7 +20,7 @@ namespace soak {
 
 // One input event of the random player.
 struct Move {
-    enum class Gesture { Click, Press, Tick, SlideOff, SlideBack, Release };
+    enum class Gesture { Click, Press, Tick, SlideOff, SlideBack, Release, Menu, Computer };
     Gesture gesture = Gesture::Click;
     // In the window for a click; in the held spinner for the other gestures.
     QPoint at;
@@ -43,6 +45,8 @@ public:
 
     Move next(const Snapshot& s) {
         if (hold_) return continueHold();
+        // Now and then the person clicks while the computer thinks; mostly the computer moves.
+        if (s.computerToMove && chance(0.8)) return computerMove();
         switch (choose(s.inPlay())) {
         case Choice::Drop:
             return aimAt(form_.lblDrop(pick(kColumns)));
@@ -64,6 +68,8 @@ public:
             return startHold(spinner(), chance(0.5));
         case Choice::Anywhere:
             return anywhere();
+        case Choice::Opponent:
+            return opponent();
         }
         return anywhere();
     }
@@ -89,7 +95,30 @@ public:
             QTest::mouseRelease(held(), Qt::LeftButton, {}, move.at);
             heldWidget_ = nullptr;
             break;
+        case Move::Gesture::Menu: {
+            game_.program.menuChoices.push_back(menuItem_);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, move.at, game_.window()->mapToGlobal(move.at));
+            QCoreApplication::sendEvent(game_.window(), &event);
+            break;
         }
+        case Move::Gesture::Computer: {
+            // The pause passes at once; the answer comes from the computer's thread.
+            const Snapshot before = capture(form_);
+            if (std::ranges::count(game_.program.timers, &form_.tmrComputer) == 0) break;
+            game_.program.fire(form_.tmrComputer);
+            // A computer that never moves is told by the board staying as it was.
+            static_cast<void>(QTest::qWaitFor([&] { return capture(form_).cells != before.cells || !form_.ComputerToMove(); }));
+            break;
+        }
+        }
+    }
+
+    // The column where the computer's piece landed, from the boards before and after its move.
+    static std::optional<toolkit::Index> landedIn(const Snapshot& before, const Snapshot& after) {
+        for (toolkit::Index i = 0; i < kCells; ++i)
+            if (before.cells[std::size_t(i)] == kBlack && after.cells[std::size_t(i)] != kBlack)
+                return toolkit::Index(i % kColumns);
+        return std::nullopt;
     }
 
     // Any box is answered, but never so as to end the program: Yes or the escape answer at
@@ -107,12 +136,13 @@ public:
     }
 
 private:
-    enum class Choice { Drop, Begin, Restart, Help, First, Shape, Infinite, Arrow, Hold, Anywhere };
+    enum class Choice { Drop, Begin, Restart, Help, First, Shape, Infinite, Arrow, Hold, Anywhere, Opponent };
 
     // Weights in the order of Choice. In play nearly every event is a drop, so that games run to
-    // wins and draws; between games the settings move and Begin comes soon.
-    static constexpr std::array<double, 10> kInPlay{88, 1, 1.2, 0.5, 0.5, 1.5, 0.5, 1, 0.5, 3};
-    static constexpr std::array<double, 10> kInSetup{6, 14, 2, 2, 6, 3, 3, 16, 6, 6};
+    // wins and draws; between games the settings move and Begin comes soon. The menu's choices
+    // are greyed out in play, where the player tries them now and then all the same.
+    static constexpr std::array<double, 11> kInPlay{88, 1, 1.2, 0.5, 0.5, 1.5, 0.5, 1, 0.5, 3, 0.3};
+    static constexpr std::array<double, 11> kInSetup{6, 14, 2, 2, 6, 3, 3, 16, 6, 6, 3};
 
     struct Hold {
         const toolkit::UpDown* spinner;
@@ -174,6 +204,27 @@ private:
         move.intent = intentAt(move.hit, at);
         move.description =
             "click (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ") on " + controlName(move.hit);
+        return move;
+    }
+
+    // A right-click on the window's background, choosing an opponent or a level from its menu.
+    Move opponent() {
+        const bool level = chance(0.4);
+        const toolkit::Index i = pick(3);
+        menuItem_ = level ? &form_.mnuLevel[std::size_t(i)] : &form_.mnuOpponent[std::size_t(i)];
+        Move move;
+        move.gesture = Move::Gesture::Menu;
+        move.at = {4, 4};
+        move.intent.kind = Intent::Kind::Opponent;
+        move.description = "menu: " + menuItem_->caption();
+        return move;
+    }
+
+    Move computerMove() {
+        Move move;
+        move.gesture = Move::Gesture::Computer;
+        move.intent.kind = Intent::Kind::Computer;
+        move.description = "the computer's move";
         return move;
     }
 
@@ -273,6 +324,7 @@ private:
     std::unordered_map<const QWidget*, toolkit::Control*> controls_;
     std::optional<Hold> hold_;
     toolkit::qt::SpinnerWidget* heldWidget_ = nullptr;
+    toolkit::MenuItem* menuItem_ = nullptr;
 };
 
 }  // namespace soak

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -43,6 +45,8 @@ struct Coverage {
     std::uint64_t corrections = 0;
     std::uint64_t repeats = 0;
     std::uint64_t helps = 0;
+    std::uint64_t computerMoves = 0;
+    std::uint64_t againstTheComputer = 0;
 
     void count(const Move& move, const Expected& e, const Snapshot& before) {
         const Intent& intent = move.intent;
@@ -51,6 +55,7 @@ struct Coverage {
         redWins += e.outcome == Outcome::Win && before.turn == kRed;
         draws += e.outcome == Outcome::Draw;
         games += intent.kind == Intent::Kind::Begin && before.beginEnabled;
+        againstTheComputer += intent.kind == Intent::Kind::Begin && before.beginEnabled && before.computerPlays;
         restarts += intent.kind == Intent::Kind::Restart && before.restartEnabled;
         corrections += intent.kind == Intent::Kind::Step && !e.boxes.empty();
         repeats += move.gesture == Move::Gesture::Tick && intent.kind == Intent::Kind::Step;
@@ -61,7 +66,8 @@ struct Coverage {
                std::to_string(greenWins) + " won by Green, " + std::to_string(redWins) + " won by Red, " +
                std::to_string(draws) + " drawn, " + std::to_string(restarts) + " restarts asked, " +
                std::to_string(corrections) + " settings corrected, " + std::to_string(repeats) + " arrow repeats, " +
-               std::to_string(helps) + " help requests";
+               std::to_string(helps) + " help requests, " + std::to_string(againstTheComputer) +
+               " games against the computer, " + std::to_string(computerMoves) + " moves by the computer";
     }
 };
 
@@ -131,6 +137,10 @@ void SoakTest::randomPlayKeepsEveryInvariant() {
     qInfo("seed %llu, %llu events", static_cast<unsigned long long>(*seed), static_cast<unsigned long long>(*events));
 
     GameWindow game;
+    // The computer's clock runs fast, so that its hardest level answers at once.
+    std::atomic<std::int64_t> ticks{0};
+    game.program.setClock([&] { return std::chrono::milliseconds(100) * ticks.fetch_add(1); });
+    game.program.setRandomSeed(*seed);
     RandomPlayer player(game, *seed);
     std::vector<Shown> shown;
     game.program.answerer = [&](const toolkit::MsgBox& box) {
@@ -144,15 +154,22 @@ void SoakTest::randomPlayKeepsEveryInvariant() {
 
     for (std::uint64_t n = 0; n < *events; ++n) {
         const Snapshot before = capture(game.form);
-        const Move move = player.next(before);
+        Move move = player.next(before);
         shown.clear();
         const std::size_t helpBefore = game.program.helpRequests.size();
         player.perform(move);
         const Snapshot after = capture(game.form);
+        std::string fault;
+        if (move.gesture == Move::Gesture::Computer) {
+            const std::optional<toolkit::Index> column = RandomPlayer::landedIn(before, after);
+            if (column) move.intent.index = *column;
+            else fault = "the computer was to move, but did not";
+            coverage.computerMoves += column.has_value();
+        }
 
         recent.push_back(std::to_string(n) + ": " + move.description);
         if (recent.size() > kEventsRecalled) recent.pop_front();
-        const std::string fault = judge(game, move, before, after, shown, helpBefore, tally, coverage);
+        if (fault.empty()) fault = judge(game, move, before, after, shown, helpBefore, tally, coverage);
         if (fault.empty()) continue;
         std::string report = "seed " + std::to_string(*seed) + ", event " + std::to_string(n) + " (" +
                              move.description + "): " + fault + "\nlast events:";
@@ -163,7 +180,8 @@ void SoakTest::randomPlayKeepsEveryInvariant() {
     }
     qInfo("%s", coverage.text().c_str());
     if (*events >= kDefaultEvents)
-        QVERIFY2(coverage.greenWins && coverage.redWins && coverage.draws, "the player finished too few games");
+        QVERIFY2(coverage.greenWins && coverage.redWins && coverage.draws && coverage.computerMoves,
+                 "the player finished too few games");
 }
 
 // The run is as long as asked, so the test library's watchdog is given time in proportion; and
