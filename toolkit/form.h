@@ -5,11 +5,22 @@
 #include <vector>
 
 #include "toolkit/control.h"
+#include "toolkit/keys.h"
 
 namespace toolkit {
 
+class Label;
 class Program;
 class Timer;
+
+class FormObserver {
+public:
+    // Something happened that people who cannot see the window should hear at once.
+    virtual void announced(const std::string& text) = 0;
+
+protected:
+    ~FormObserver() = default;
+};
 
 enum class BorderStyle { None, FixedSingle };
 
@@ -62,6 +73,24 @@ public:
     void unload();
 
     Event<> loaded;
+    // A key went down while the form's window has the focus, before the focused control sees
+    // it; a handler that gives the key a meaning marks it handled.
+    Event<KeyPress&> keyDown;
+    // A mouse button went down on the form itself, not on one of its windowed controls.
+    Event<> mouseDown;
+
+    // The user clicked a label, with the mouse or through the accessibility interface: by
+    // default this raises its Click. A form that follows what clicks do stands in front of it.
+    virtual void clickLabel(Label& label);
+
+    // Tell people who cannot see the window what just happened.
+    void announce(const std::string& text) {
+        if (observer_) observer_->announced(text);
+    }
+    void setObserver(FormObserver* observer) { observer_ = observer; }
+    // A name for the grid of controls with a grid place.
+    const std::string& gridName() const { return gridName_; }
+    void setGridName(std::string name) { gridName_ = std::move(name); }
 
     // Every control of the form, in drawing order, back to front.
     const std::vector<Control*>& controls() const { return controls_; }
@@ -89,6 +118,8 @@ private:
     std::string picture_;
     bool visible_ = false;
     std::map<Colour, std::string> colourNames_;
+    std::string gridName_;
+    FormObserver* observer_ = nullptr;
     std::vector<Control*> controls_;
     std::vector<Control*> children_;
     std::vector<Control*> tabOrder_;

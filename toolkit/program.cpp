@@ -5,6 +5,7 @@
 
 #include "toolkit/frame.h"
 #include "toolkit/helplauncher.h"
+#include "toolkit/label.h"
 
 namespace toolkit {
 
@@ -64,6 +65,10 @@ void Program::unload(Form& form) {
 
 void Program::destroyUnloaded() {
     unloaded_.clear();
+}
+
+void Form::clickLabel(Label& label) {
+    label.click();
 }
 
 void Form::show() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "toolkit/buttons.h"
@@ -7,6 +8,7 @@
 #include "toolkit/form.h"
 #include "toolkit/frame.h"
 #include "toolkit/helplauncher.h"
+#include "toolkit/keys.h"
 #include "toolkit/label.h"
 #include "toolkit/shapes.h"
 #include "toolkit/textbox.h"
@@ -80,4 +82,29 @@ public:
 
     // Help.
     void cmdHelp_Click();
+
+    // Play without a mouse (keyboard.cpp, speech.cpp): the keys, the column cursor, and what
+    // people who cannot see the board are told. Every column key and every press on a drop
+    // label reaches the game as a click on the label, which takes it only while it is enabled.
+    void Form_KeyDown(toolkit::KeyPress& press);
+    bool InPlay() const;
+    // Move the column cursor to a column, brought within the board, and show its mark there.
+    void ColumnCursorTo(toolkit::Index column);
+    void HideColumnCursor();
+    void KeyMoveColumnCursor(std::size_t which);
+    void KeyDropAtColumnCursor(std::size_t which);
+    void KeyDropInColumn(std::size_t which);
+    void KeyHelp(std::size_t which);
+    void KeyNewGame(std::size_t which);
+    void KeyQuit(std::size_t which);
+    // After Begin or Restart: where the focus and the cursor go once the state has changed.
+    void SettleAfter(const toolkit::CommandButton& pressed);
+    void SetUpSpokenNames();
+    void clickLabel(toolkit::Label& label) override;
+    // Click a drop label and, when a piece fell and the game goes on, tell where it landed.
+    void PlayColumn(toolkit::Index column);
+    // Tell the move just made in a column: the mover, where its piece landed, who moves next.
+    void AnnounceMove(toolkit::Index column, toolkit::Colour mover);
+    // The column of the cursor: in the middle when a game begins, kept between moves.
+    toolkit::Index intCursor = kColumns / 2;
 };

@@ -208,8 +208,14 @@ frmDotrune::frmDotrune(toolkit::Program& program) : Form(program), CommonDialog(
 
     loaded.connect([this] { Form_Load(); });
     lblDrop.connect(&toolkit::Label::clicked, [this](Index c) { lblDrop_Click(c); });
-    cmdBegin.clicked.connect([this] { cmdBegin_Click(); });
-    cmdRestart.clicked.connect([this] { cmdRestart_Click(); });
+    cmdBegin.clicked.connect([this] {
+        cmdBegin_Click();
+        SettleAfter(cmdBegin);
+    });
+    cmdRestart.clicked.connect([this] {
+        cmdRestart_Click();
+        SettleAfter(cmdRestart);
+    });
     cmdHelp.clicked.connect([this] { cmdHelp_Click(); });
     optFirst.connect(&toolkit::OptionButton::clicked, [this](Index i) { optFirst_Click(i); });
     optShape.connect(&toolkit::OptionButton::clicked, [this](Index i) { optShape_Click(i); });
@@ -217,4 +223,7 @@ frmDotrune::frmDotrune(toolkit::Program& program) : Form(program), CommonDialog(
     UDConnect.changed.connect([this] { UDConnect_Change(); });
     txtPieces.changed.connect([this] { txtPieces_Change(); });
     txtConnect.changed.connect([this] { txtConnect_Change(); });
+    keyDown.connect([this](toolkit::KeyPress& press) { Form_KeyDown(press); });
+    mouseDown.connect([this] { HideColumnCursor(); });
+    SetUpSpokenNames();
 }

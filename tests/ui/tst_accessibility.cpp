@@ -195,9 +195,11 @@ void AccessibilityTest::everyControlReadsItsRoleNameAndDescription_data() {
                              << "Shows the colour of the respective player.";
     QTest::newRow("shpTurn") << QByteArray("shpTurn") << -1 << QAccessible::Graphic << "Turn: green"
                              << "";
-    QTest::newRow("lblGreen") << QByteArray("lblGreen") << -1 << QAccessible::StaticText << "20" << counterTip;
-    QTest::newRow("lblRed") << QByteArray("lblRed") << -1 << QAccessible::StaticText << "20" << counterTip;
-    QTest::newRow("lblDrop(4)") << QByteArray("lblDrop") << 4 << QAccessible::Button << "Drop" << kDropTip;
+    QTest::newRow("lblGreen") << QByteArray("lblGreen") << -1 << QAccessible::StaticText << "Green: 20 pieces left"
+                              << counterTip;
+    QTest::newRow("lblRed") << QByteArray("lblRed") << -1 << QAccessible::StaticText << "Red: 20 pieces left"
+                            << counterTip;
+    QTest::newRow("lblDrop(4)") << QByteArray("lblDrop") << 4 << QAccessible::Button << "Drop in column 5" << kDropTip;
     QTest::newRow("shpDot(0)") << QByteArray("shpDot") << 0 << QAccessible::Cell << "row 1, column 1: empty"
                                << "";
     QTest::newRow("Line1") << QByteArray("Line1") << -1 << QAccessible::Separator << ""
@@ -252,8 +254,8 @@ void AccessibilityTest::drawnControlsAreChildrenOfTheWindowInReadingOrder() {
         if (child->object()) continue;
         drawn << (child->role() == QAccessible::Table ? "board" : nameOf(child));
     }
-    QStringList expected{"Turn:", "Turn: green", "20", "20", "", "No. of Pieces"};
-    for (Index c = 0; c < kColumns; ++c) expected << "Drop";
+    QStringList expected{"Turn:", "Turn: green", "Green: 20 pieces left", "Red: 20 pieces left", "", "No. of Pieces"};
+    for (Index c = 0; c < kColumns; ++c) expected << QString("Drop in column %1").arg(c + 1);
     expected << "board"
              << "Connect";
     QCOMPARE(drawn, expected);
@@ -338,7 +340,7 @@ void AccessibilityTest::dropLabelIsAButtonThatDropsOnlyInPlay() {
     game.begin();
     QVERIFY(!drop->state().disabled);
     drop->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(game.form.shpDot(79).fillColor(), kGreen);
+    QTRY_COMPARE(game.form.shpDot(79).fillColor(), kGreen);
     QCOMPARE(nameOf(cell(game, 7, 2)), "row 8, column 3: green");
 }
 
@@ -348,8 +350,8 @@ void AccessibilityTest::countersAndTurnReadTheirNewValuesAfterAMove() {
     QAccessibleInterface* turn = accessibleOf(game, game.form.shpTurn);
     game.begin();
     game.drop(0);
-    QCOMPARE(nameOf(green), "19");
-    QCOMPARE(nameOf(accessibleOf(game, game.form.lblRed)), "20");
+    QCOMPARE(nameOf(green), "Green: 19 pieces left");
+    QCOMPARE(nameOf(accessibleOf(game, game.form.lblRed)), "Red: 20 pieces left");
     QCOMPARE(nameOf(turn), "Turn: red");
 }
 
@@ -374,12 +376,12 @@ void AccessibilityTest::spinnerReadsItsValueAndStepsLikeItsArrows() {
     QCOMPARE(spinner->childAt(up->rect().center().x(), up->rect().center().y()), up);
 
     up->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(game.form.txtPieces.text(), "21");
+    QTRY_COMPARE(game.form.txtPieces.text(), "21");
     QCOMPARE(value->currentValue().toInt(), 21);
     spinner->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
     down->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(game.form.txtPieces.text(), "19");
-    QCOMPARE(nameOf(accessibleOf(game, game.form.lblGreen)), "19");
+    QTRY_COMPARE(game.form.txtPieces.text(), "19");
+    QCOMPARE(nameOf(accessibleOf(game, game.form.lblGreen)), "Green: 19 pieces left");
 
     game.begin();
     QVERIFY(spinner->state().disabled && up->state().disabled);
@@ -410,7 +412,7 @@ void AccessibilityTest::optionButtonIsARadioButtonThatSelectsThroughItsModel() {
     QVERIFY(red->state().checkable && !red->state().checked);
 
     red->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(game.form.optFirst(1).isSelected());
+    QTRY_VERIFY(game.form.optFirst(1).isSelected());
     QVERIFY(red->state().checked && !green->state().checked);
     QCOMPARE(nameOf(accessibleOf(game, game.form.shpTurn)), "Turn: red");
 
@@ -469,7 +471,7 @@ void AccessibilityTest::changesAreAnnouncedOnlyWhereTheyHappen() {
     QCoreApplication::processEvents();
     int dropsEnabled = 0;
     for (const Heard& h : Listener::of(QAccessible::StateChanged))
-        if (h.name == "Drop" && h.disabledChanged) ++dropsEnabled;
+        if (h.name.startsWith("Drop in column") && h.disabledChanged) ++dropsEnabled;
     QCOMPARE(dropsEnabled, kColumns);
     QVERIFY(!Listener::named(QAccessible::NameChanged, "row 8, column 1: empty"));
 
@@ -481,7 +483,7 @@ void AccessibilityTest::changesAreAnnouncedOnlyWhereTheyHappen() {
     for (const Heard& h : Listener::of(QAccessible::NameChanged))
         if (h.role == QAccessible::Cell) cellsRenamed.push_back(h.name);
     QCOMPARE(cellsRenamed, std::vector<QString>{"row 8, column 1: green"});
-    QVERIFY(Listener::named(QAccessible::NameChanged, "20"));
+    QVERIFY(Listener::named(QAccessible::NameChanged, "Green: 20 pieces left"));
     QVERIFY(Listener::named(QAccessible::NameChanged, "Turn: red"));
 }
 

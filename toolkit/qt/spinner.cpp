@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 namespace toolkit::qt {
@@ -118,6 +119,16 @@ void SpinnerWidget::paintEvent(QPaintEvent*) {
         painter.fillPath(triangle, isEnabled() ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Dark));
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
+    if (hasFocus()) paintFocusMark(painter);
+}
+
+// The arrows fill the spinner: the mark is a dotted frame just inside their bevels, around both.
+void SpinnerWidget::paintFocusMark(QPainter& painter) {
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
+    option.backgroundColor = palette().color(QPalette::Button);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 }  // namespace toolkit::qt
