@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 namespace toolkit::qt {
@@ -122,13 +121,13 @@ void SpinnerWidget::paintEvent(QPaintEvent*) {
     if (hasFocus()) paintFocusMark(painter);
 }
 
-// The arrows fill the spinner: the mark is a dotted frame just inside their bevels, around both.
+// The arrows fill the spinner: the mark is a dotted frame just inside their bevels, around both,
+// in the colour of the arrows. It shows however the focus came, as the spinner has no caret.
 void SpinnerWidget::paintFocusMark(QPainter& painter) {
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
-    option.backgroundColor = palette().color(QPalette::Button);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(kFocusInset + 0.5, kFocusInset + 0.5, -kFocusInset - 0.5, -kFocusInset - 0.5));
 }
 
 }  // namespace toolkit::qt
