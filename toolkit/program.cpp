@@ -67,9 +67,7 @@ void Program::destroyUnloaded() {
     unloaded_.clear();
 }
 
-void Form::clickLabel(Label& label) {
-    label.click();
-}
+void Form::clickLabel(Label& label) { label.click(); }
 
 void Form::show() {
     program_.show(*this);

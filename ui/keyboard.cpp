@@ -28,25 +28,41 @@ std::vector<KeyStroke> columnDigits() {
 
 const std::vector<KeyBinding>& keyBindings() {
     static const std::vector<KeyBinding> bindings{
-        {"Left arrow, Right arrow", "move the column cursor one column to the left or right",
-         {plain(Key::Left), plain(Key::Right)}, &frmDotrune::KeyMoveColumnCursor, true, true},
-        {"Down arrow", "drops a piece in the cursor's column", {plain(Key::Down)}, &frmDotrune::KeyDropAtColumnCursor,
-         true, false},
+        {"Left arrow, Right arrow",
+         "move the column cursor one column to the left or right",
+         {plain(Key::Left), plain(Key::Right)},
+         &frmDotrune::KeyMoveColumnCursor,
+         true,
+         true},
+        {"Down arrow",
+         "drops a piece in the cursor's column",
+         {plain(Key::Down)},
+         &frmDotrune::KeyDropAtColumnCursor,
+         true,
+         false},
         {"1 to 9, 0", "drop a piece in columns 1 to 9 (0 in column 10)", columnDigits(), &frmDotrune::KeyDropInColumn,
          true, false},
         {"F1", "opens this help, as the ? button does", {plain(Key::F1)}, &frmDotrune::KeyHelp, false, false},
-        {"Ctrl+N", "begins a game, as Begin does; during a game it restarts, as Restart does, after asking",
-         {withControl(Key::N)}, &frmDotrune::KeyNewGame, false, false},
-        {"Ctrl+Q", "closes the window and ends the program, as its close button does", {withControl(Key::Q)},
-         &frmDotrune::KeyQuit, false, false},
+        {"Ctrl+N",
+         "begins a game, as Begin does; during a game it restarts, as Restart does, after asking",
+         {withControl(Key::N)},
+         &frmDotrune::KeyNewGame,
+         false,
+         false},
+        {"Ctrl+Q",
+         "closes the window and ends the program, as its close button does",
+         {withControl(Key::Q)},
+         &frmDotrune::KeyQuit,
+         false,
+         false},
     };
     return bindings;
 }
 
 void frmDotrune::Form_KeyDown(toolkit::KeyPress& press) {
     for (const KeyBinding& binding : keyBindings()) {
-        const auto stroke = std::ranges::find_if(
-            binding.strokes, [&](const KeyStroke& bound) { return bound.sameKeys(press.stroke); });
+        const auto stroke =
+            std::ranges::find_if(binding.strokes, [&](const KeyStroke& bound) { return bound.sameKeys(press.stroke); });
         if (stroke == binding.strokes.end()) continue;
         if (binding.inPlayOnly && !InPlay()) return;
         press.handled = true;

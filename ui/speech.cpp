@@ -11,9 +11,7 @@ namespace {
 
 std::string playerName(Colour colour) { return colour == kGreen ? "Green" : "Red"; }
 
-std::string piecesLeft(const std::string& count) {
-    return count + (count == "1" ? " piece left" : " pieces left");
-}
+std::string piecesLeft(const std::string& count) { return count + (count == "1" ? " piece left" : " pieces left"); }
 
 }  // namespace
 
@@ -25,7 +23,8 @@ void frmDotrune::SetUpSpokenNames() {
     auto counter = [this](const toolkit::Label& label, const char* player) {
         return [this, &label, player] {
             const bool unlimited = chkInfinite.value() != 0 && InPlay();
-            return std::string(player) + ": " + (unlimited ? std::string("unlimited pieces") : piecesLeft(label.caption()));
+            return std::string(player) + ": " +
+                   (unlimited ? std::string("unlimited pieces") : piecesLeft(label.caption()));
         };
     };
     lblGreen.setAccessibleName(counter(lblGreen, "Green"));

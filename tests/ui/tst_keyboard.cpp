@@ -252,7 +252,8 @@ void KeyboardTest::ctrlNBeginsAndRestarts() {
     QCOMPARE(game.at(kBottomRow, 0), kGreen);
     game.key(Qt::Key_N, Qt::ControlModifier);
     QVERIFY(game.form.cmdBegin.isEnabled());
-    QCOMPARE(game.texts(), (std::vector<std::string>{"Do you want to begin a new game?", "Do you want to begin a new game?"}));
+    QCOMPARE(game.texts(),
+             (std::vector<std::string>{"Do you want to begin a new game?", "Do you want to begin a new game?"}));
     QCOMPARE(game.at(kBottomRow, 0), kGreen);
 }
 
@@ -324,7 +325,8 @@ void KeyboardTest::optionGroupIsOneTabStop() {
     frmDotrune& f = game.form;
     f.optShape(1).click();
     game.focus(f.UDConnect);
-    for (const toolkit::Control* next : std::vector<const toolkit::Control*>{&f.optShape(1), &f.optFirst(0), &f.chkInfinite, &f.cmdHelp}) {
+    for (const toolkit::Control* next :
+         std::vector<const toolkit::Control*>{&f.optShape(1), &f.optFirst(0), &f.chkInfinite, &f.cmdHelp}) {
         game.key(Qt::Key_Tab);
         QCOMPARE(game.focusedControl(), next);
     }

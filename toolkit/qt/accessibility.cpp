@@ -125,7 +125,8 @@ QAccessibleInterface* makeInterface(const QString& className, QObject* object) {
         return new QAccessibleWidget(qobject_cast<QWidget*>(object), QAccessible::AlertMessage);
     if (className == QLatin1String("QRadioButton"))
         return new OptionAccessible(*qobject_cast<QAbstractButton*>(object));
-    if (auto* button = dynamic_cast<ColourButton*>(object)) return new FormButtonAccessible(*button, QAccessible::Button);
+    if (auto* button = dynamic_cast<ColourButton*>(object))
+        return new FormButtonAccessible(*button, QAccessible::Button);
     auto* widget = qobject_cast<QWidget*>(object);
     if (className == QLatin1String("QCheckBox") && onForm(widget))
         return new FormButtonAccessible(*qobject_cast<QAbstractButton*>(object), QAccessible::CheckBox);

@@ -27,8 +27,7 @@ void ColourButton::setFace(const QColor& colour) {
 // Space is the button's own; Enter presses it too, as on a dialog's buttons, not only on a default
 // button's.
 void ColourButton::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat())
-        return click();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) return click();
     QPushButton::keyPressEvent(event);
 }
 

@@ -63,7 +63,8 @@ Qt::Alignment toQAlignment(Alignment a) {
 
 namespace {
 Key toKey(int qtKey) {
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return static_cast<Key>(static_cast<int>(Key::Digit0) + qtKey - Qt::Key_0);
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit0) + qtKey - Qt::Key_0);
     switch (qtKey) {
     case Qt::Key_Left:
         return Key::Left;

@@ -1,7 +1,7 @@
 #include "toolkit/qt/formwindow.h"
 
-#include <QCloseEvent>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QIcon>

@@ -62,8 +62,8 @@ void paintFocusMark(QPainter& painter, const Label& label, const QPalette& palet
     const QRectF frame = toPixels(label.geometry()).adjusted(half, half, -half, -half);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(toQColor(label.foreColor(), palette), kFocusMarkWidth, Qt::SolidLine, Qt::SquareCap,
-                        Qt::MiterJoin));
+    painter.setPen(
+        QPen(toQColor(label.foreColor(), palette), kFocusMarkWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(frame);
     painter.restore();
@@ -87,7 +87,6 @@ void paintLabel(QPainter& painter, const Label& label, const QPalette& palette) 
     }
     painter.restore();
 }
-
 
 }  // namespace
 

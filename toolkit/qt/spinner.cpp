@@ -127,7 +127,8 @@ void SpinnerWidget::paintFocusMark(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(kFocusInset + 0.5, kFocusInset + 0.5, -kFocusInset - 0.5, -kFocusInset - 0.5));
+    painter.drawRect(
+        QRectF(rect()).adjusted(kFocusInset + 0.5, kFocusInset + 0.5, -kFocusInset - 0.5, -kFocusInset - 0.5));
 }
 
 }  // namespace toolkit::qt
