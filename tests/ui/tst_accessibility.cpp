@@ -174,7 +174,8 @@ protected:
         if (!box || (!texts.empty() && texts.back() == box->text() && box->isHidden())) return;
         texts.push_back(box->text());
         heldWhileOpen.push_back(check());
-        QAbstractButton* answer = box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes) : box->buttons().front();
+        QAbstractButton* answer =
+            box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes) : box->buttons().front();
         answer->click();
     }
 };
@@ -563,7 +564,8 @@ void AccessibilityTest::pressReturnsBeforeItsHandlerRuns() {
     auto* window = static_cast<toolkit::qt::FormWindow*>(program.window(form));
     QTest::mouseClick(window->widget(form.cmdBegin), Qt::LeftButton);
     for (const int c : {0, 1, 0, 1, 0, 1})
-        QTest::mouseClick(window, Qt::LeftButton, {}, window->controlRect(form.lblDrop(static_cast<Index>(c))).center());
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          window->controlRect(form.lblDrop(static_cast<Index>(c))).center());
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
     const QPoint at = window->mapToGlobal(window->controlRect(form.lblDrop(0)).center());
 
