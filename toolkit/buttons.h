@@ -56,6 +56,10 @@ public:
         if (isEnabled()) setSelected(true);
     }
 
+    // The enabled button of the same group that an arrow key moves to: the next one in the
+    // group's order (step 1) or the one before (step -1), or nullptr at that end.
+    OptionButton* neighbour(int step) const;
+
 private:
     bool selected_ = false;
 };

@@ -64,7 +64,8 @@ private:
 enum class Kind { Shape, Line, Label, TextBox, CheckBox, OptionButton, Frame, CommandButton, UpDown };
 
 // What changed, so that a view can refresh only that.
-enum class Property { Geometry, Enabled, Text, Colours, Font, Shape, Value, Range };
+// Focus is no property but a request: the control asks for the keyboard focus.
+enum class Property { Geometry, Enabled, Text, Colours, Font, Shape, Value, Range, Mark, Focus };
 
 class Control;
 
@@ -121,6 +122,17 @@ public:
     const std::optional<GridPlace>& gridPlace() const { return gridPlace_; }
     void setGridPlace(Index row, Index column) { gridPlace_ = GridPlace{row, column}; }
 
+    // A name and description that say what the control is for, where its caption and tool tip
+    // do not; asked for whenever they are read, so that they follow the game. Unset, the
+    // caption and tool tip serve.
+    const std::function<std::string()>& accessibleName() const { return accessibleName_; }
+    void setAccessibleName(std::function<std::string()> name) { accessibleName_ = std::move(name); }
+
+    // Ask for the keyboard focus, which the view moves to the control's widget.
+    void setFocus() {
+        if (observer_) observer_->controlChanged(*this, Property::Focus);
+    }
+
     void setObserver(ControlObserver* observer) { observer_ = observer; }
 
 protected:
@@ -146,6 +158,7 @@ private:
     std::string toolTip_;
     const Label* labelledBy_ = nullptr;
     std::optional<GridPlace> gridPlace_;
+    std::function<std::string()> accessibleName_;
     ControlObserver* observer_ = nullptr;
 };
 

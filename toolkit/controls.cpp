@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "toolkit/buttons.h"
 #include "toolkit/form.h"
@@ -26,6 +27,17 @@ void OptionButton::setSelected(bool on) {
     }
     set(selected_, on, Property::Value);
     if (on) clicked.raise();
+}
+
+OptionButton* OptionButton::neighbour(int step) const {
+    const auto& group = container() ? container()->children() : form()->children();
+    std::vector<OptionButton*> options;
+    for (Control* control : group)
+        if (control->kind() == Kind::OptionButton) options.push_back(static_cast<OptionButton*>(control));
+    const auto self = std::find(options.begin(), options.end(), this);
+    for (auto at = self - options.begin() + step; at >= 0 && at < std::ssize(options); at += step)
+        if (options[static_cast<std::size_t>(at)]->isEnabled()) return options[static_cast<std::size_t>(at)];
+    return nullptr;
 }
 
 void UpDown::setValue(std::int32_t v) {

@@ -5,13 +5,24 @@
 #include <vector>
 
 #include "toolkit/control.h"
+#include "toolkit/keys.h"
 
 namespace toolkit {
 
 class Menu;
 class MenuItem;
+class Label;
 class Program;
 class Timer;
+
+class FormObserver {
+public:
+    // Something happened that people who cannot see the window should hear at once.
+    virtual void announced(const std::string& text) = 0;
+
+protected:
+    ~FormObserver() = default;
+};
 
 enum class BorderStyle { None, FixedSingle };
 
@@ -72,6 +83,24 @@ public:
     // Show a menu where the user asked for it and wait for a choice; the chosen item's Click
     // runs before this returns.
     void popupMenu(Menu& menu);
+    // A key went down while the form's window has the focus, before the focused control sees
+    // it; a handler that gives the key a meaning marks it handled.
+    Event<KeyPress&> keyDown;
+    // A mouse button went down on the form itself, not on one of its windowed controls.
+    Event<> mouseDown;
+
+    // The user clicked a label, with the mouse or through the accessibility interface: by
+    // default this raises its Click. A form that follows what clicks do stands in front of it.
+    virtual void clickLabel(Label& label);
+
+    // Tell people who cannot see the window what just happened.
+    void announce(const std::string& text) {
+        if (observer_) observer_->announced(text);
+    }
+    void setObserver(FormObserver* observer) { observer_ = observer; }
+    // A name for the grid of controls with a grid place.
+    const std::string& gridName() const { return gridName_; }
+    void setGridName(std::string name) { gridName_ = std::move(name); }
 
     // Every control of the form, in drawing order, back to front.
     const std::vector<Control*>& controls() const { return controls_; }
@@ -100,6 +129,8 @@ private:
     bool visible_ = false;
     std::map<Colour, std::string> colourNames_;
     Menu* contextMenu_ = nullptr;
+    std::string gridName_;
+    FormObserver* observer_ = nullptr;
     std::vector<Control*> controls_;
     std::vector<Control*> children_;
     std::vector<Control*> tabOrder_;

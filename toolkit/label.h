@@ -18,6 +18,11 @@ public:
     const Font& font() const { return font_; }
     void setFont(Font f) { set(font_, std::move(f), Property::Font); }
 
+    // The focus mark: a frame drawn inside the label that shows where the keyboard is, in the
+    // label's text colour; its colours and caption stay as they are.
+    bool hasFocusMark() const { return focusMark_; }
+    void setFocusMark(bool on) { set(focusMark_, on, Property::Mark); }
+
     Event<> clicked;
     // The user clicked the label.
     void click() {
@@ -28,6 +33,7 @@ private:
     Alignment alignment_ = Alignment::Left;
     Colour foreColor_ = system::buttonText;
     Font font_;
+    bool focusMark_ = false;
 };
 
 }  // namespace toolkit

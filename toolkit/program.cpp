@@ -7,6 +7,7 @@
 #include "toolkit/helplauncher.h"
 #include "toolkit/menu.h"
 #include "toolkit/timer.h"
+#include "toolkit/label.h"
 
 namespace toolkit {
 
@@ -103,6 +104,8 @@ void Program::unload(Form& form) {
 void Program::destroyUnloaded() {
     unloaded_.clear();
 }
+
+void Form::clickLabel(Label& label) { label.click(); }
 
 void Form::show() {
     program_.show(*this);

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "rules/board.h"
 #include "toolkit/buttons.h"
 #include "toolkit/controlarray.h"
 #include "toolkit/form.h"
 #include "toolkit/frame.h"
 #include "toolkit/helplauncher.h"
+#include "toolkit/keys.h"
 #include "toolkit/label.h"
 #include "toolkit/menu.h"
 #include "toolkit/shapes.h"
@@ -18,7 +21,6 @@
 #include "toolkit/timer.h"
 #include "toolkit/updown.h"
 #include "engine/thinker.h"
-#include "rules/board.h"
 
 // The main window. All game state lives in its controls: a cell is the fill colour of
 // shpDot(i), the player to move is the back colour of shpTurn, the remaining pieces are the
@@ -89,6 +91,31 @@ public:
     // Help.
     void cmdHelp_Click();
 
+    // Play without a mouse (keyboard.cpp, speech.cpp): the keys, the column cursor, and what
+    // people who cannot see the board are told. Every column key and every press on a drop
+    // label reaches the game as a click on the label, which takes it only while it is enabled.
+    void Form_KeyDown(toolkit::KeyPress& press);
+    bool InPlay() const;
+    // Move the column cursor to a column, brought within the board, and show its mark there.
+    void ColumnCursorTo(toolkit::Index column);
+    void HideColumnCursor();
+    void KeyMoveColumnCursor(std::size_t which);
+    void KeyDropAtColumnCursor(std::size_t which);
+    void KeyDropInColumn(std::size_t which);
+    void KeyHelp(std::size_t which);
+    void KeyNewGame(std::size_t which);
+    void KeyQuit(std::size_t which);
+    // After Begin or Restart: where the focus and the cursor go once the state has changed.
+    void SettleAfter(const toolkit::CommandButton& pressed);
+    void SetUpSpokenNames();
+    void clickLabel(toolkit::Label& label) override;
+    // A column key or a press on a drop label: a click on the label.
+    void PlayColumn(toolkit::Index column);
+    // Tell the move just made in a column: the mover, where its piece landed, who moves next.
+    void AnnounceMove(toolkit::Index column, toolkit::Colour mover);
+    // The column of the cursor: in the middle when a game begins, kept between moves.
+    toolkit::Index intCursor = kColumns / 2;
+
     // The computer opponent, chosen in the window's context menu or on the command line. It
     // plays one colour through lblDrop_Click, as a click would, after a pause in which it thinks
     // on a thread of its own; meanwhile clicks on the board do nothing.
@@ -120,7 +147,9 @@ public:
     bool CanUndo() const;
 
 private:
-    // A move through lblDrop_Click, noted in the history while the game goes on.
+    // A move through lblDrop_Click, by a person or the computer: noted in the history and told
+    // to people who cannot see the board while the game goes on. A move that ends the game is
+    // told by its message boxes.
     void PlayMove(toolkit::Index column);
     // Take the newest move of the history back off the board.
     void TakeBack();

@@ -211,11 +211,13 @@ frmDotrune::frmDotrune(toolkit::Program& program) : Form(program), CommonDialog(
     cmdBegin.clicked.connect([this] {
         cmdBegin_Click();
         history_.clear();
+        SettleAfter(cmdBegin);
         ComputerTurn();
     });
     cmdRestart.clicked.connect([this] {
         cmdRestart_Click();
         if (cmdBegin.isEnabled()) history_.clear();
+        SettleAfter(cmdRestart);
         ComputerTurn();
     });
     cmdHelp.clicked.connect([this] { cmdHelp_Click(); });
@@ -225,5 +227,8 @@ frmDotrune::frmDotrune(toolkit::Program& program) : Form(program), CommonDialog(
     UDConnect.changed.connect([this] { UDConnect_Change(); });
     txtPieces.changed.connect([this] { txtPieces_Change(); });
     txtConnect.changed.connect([this] { txtConnect_Change(); });
+    keyDown.connect([this](toolkit::KeyPress& press) { Form_KeyDown(press); });
+    mouseDown.connect([this] { HideColumnCursor(); });
+    SetUpSpokenNames();
     SetUpOpponent();
 }

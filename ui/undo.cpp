@@ -25,12 +25,15 @@ void countUp(toolkit::Label& counter) {
 
 void frmDotrune::PlayMove(Index column) {
     const Index row = landingRow(*this, column);
+    const toolkit::Colour mover = shpTurn.backColor();
     lblDrop_Click(column);
     // A finished game has nothing to take back: its message has been shown.
-    if (cmdBegin.isEnabled())
+    if (cmdBegin.isEnabled()) {
         history_.clear();
-    else if (row >= 0)
+    } else if (row >= 0) {
         history_.push_back({column, row});
+        AnnounceMove(column, mover);
+    }
 }
 
 bool frmDotrune::CanUndo() const {

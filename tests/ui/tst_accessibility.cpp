@@ -11,6 +11,7 @@
 #include "tests/ui/gamewindow.h"
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/formwindow.h"
+#include "toolkit/qt/helpviewer.h"
 #include "toolkit/qt/qtprogram.h"
 
 using toolkit::Index;
@@ -146,6 +147,39 @@ RealRestart restartWithARealBox() {
     return seen;
 }
 
+void press(QAccessibleInterface* iface, const QString& action = QAccessibleActionInterface::pressAction()) {
+    iface->actionInterface()->doAction(action);
+}
+
+// The window's last child, where the news stands once there is any.
+QAccessibleInterface* news(GameWindow& game) {
+    QAccessibleInterface* window = accessibleWindow(game);
+    QAccessibleInterface* last = window->child(window->childCount() - 1);
+    return last && last->role() == QAccessible::Notification ? last : nullptr;
+}
+
+// Answers every message box of a real program as it opens, Yes to "Play Again?", and notes
+// whether a given check held while each box was open.
+class BoxAnswerer : public QObject {
+public:
+    std::vector<QString> texts;
+    std::vector<bool> heldWhileOpen;
+    std::function<bool()> check = [] { return true; };
+
+    BoxAnswerer() { startTimer(5); }
+
+protected:
+    void timerEvent(QTimerEvent*) override {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || (!texts.empty() && texts.back() == box->text() && box->isHidden())) return;
+        texts.push_back(box->text());
+        heldWhileOpen.push_back(check());
+        QAbstractButton* answer =
+            box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes) : box->buttons().front();
+        answer->click();
+    }
+};
+
 const char* const kNotAnnounced = "the platform's accessibility is not active here: run beside an accessibility bus";
 
 }  // namespace
@@ -173,6 +207,15 @@ private slots:
     void actionsWaitWhileAMessageBoxIsOpen();
     void changesAreAnnouncedOnlyWhereTheyHappen();
     void messageBoxIsAnnouncedWhenItOpens();
+    void wholeGameIsPlayedByPressesAlone();
+    void pressReturnsBeforeItsHandlerRuns();
+    void everyActionIsRefusedWhileAMessageBoxIsOpen_data();
+    void everyActionIsRefusedWhileAMessageBoxIsOpen();
+    void countersSayUnlimitedWhileAGameWithInfinitePiecesRuns();
+    void textBoxesAreReadOnly();
+    void boardTableHasAName();
+    void helpWindowIsAWindowWhoseDocumentIsItsText();
+    void eachMoveIsToldWithItsPlaceAndTheNextPlayer();
 };
 
 // Beside an accessibility bus the platform turns its accessibility on once it has found the bus.
@@ -195,9 +238,11 @@ void AccessibilityTest::everyControlReadsItsRoleNameAndDescription_data() {
                              << "Shows the colour of the respective player.";
     QTest::newRow("shpTurn") << QByteArray("shpTurn") << -1 << QAccessible::Graphic << "Turn: green"
                              << "";
-    QTest::newRow("lblGreen") << QByteArray("lblGreen") << -1 << QAccessible::StaticText << "20" << counterTip;
-    QTest::newRow("lblRed") << QByteArray("lblRed") << -1 << QAccessible::StaticText << "20" << counterTip;
-    QTest::newRow("lblDrop(4)") << QByteArray("lblDrop") << 4 << QAccessible::Button << "Drop" << kDropTip;
+    QTest::newRow("lblGreen") << QByteArray("lblGreen") << -1 << QAccessible::StaticText << "Green: 20 pieces left"
+                              << counterTip;
+    QTest::newRow("lblRed") << QByteArray("lblRed") << -1 << QAccessible::StaticText << "Red: 20 pieces left"
+                            << counterTip;
+    QTest::newRow("lblDrop(4)") << QByteArray("lblDrop") << 4 << QAccessible::Button << "Drop in column 5" << kDropTip;
     QTest::newRow("shpDot(0)") << QByteArray("shpDot") << 0 << QAccessible::Cell << "row 1, column 1: empty"
                                << "";
     QTest::newRow("Line1") << QByteArray("Line1") << -1 << QAccessible::Separator << ""
@@ -252,8 +297,8 @@ void AccessibilityTest::drawnControlsAreChildrenOfTheWindowInReadingOrder() {
         if (child->object()) continue;
         drawn << (child->role() == QAccessible::Table ? "board" : nameOf(child));
     }
-    QStringList expected{"Turn:", "Turn: green", "20", "20", "", "No. of Pieces"};
-    for (Index c = 0; c < kColumns; ++c) expected << "Drop";
+    QStringList expected{"Turn:", "Turn: green", "Green: 20 pieces left", "Red: 20 pieces left", "", "No. of Pieces"};
+    for (Index c = 0; c < kColumns; ++c) expected << QString("Drop in column %1").arg(c + 1);
     expected << "board"
              << "Connect";
     QCOMPARE(drawn, expected);
@@ -338,7 +383,7 @@ void AccessibilityTest::dropLabelIsAButtonThatDropsOnlyInPlay() {
     game.begin();
     QVERIFY(!drop->state().disabled);
     drop->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(game.form.shpDot(79).fillColor(), kGreen);
+    QTRY_COMPARE(game.form.shpDot(79).fillColor(), kGreen);
     QCOMPARE(nameOf(cell(game, 7, 2)), "row 8, column 3: green");
 }
 
@@ -348,8 +393,8 @@ void AccessibilityTest::countersAndTurnReadTheirNewValuesAfterAMove() {
     QAccessibleInterface* turn = accessibleOf(game, game.form.shpTurn);
     game.begin();
     game.drop(0);
-    QCOMPARE(nameOf(green), "19");
-    QCOMPARE(nameOf(accessibleOf(game, game.form.lblRed)), "20");
+    QCOMPARE(nameOf(green), "Green: 19 pieces left");
+    QCOMPARE(nameOf(accessibleOf(game, game.form.lblRed)), "Red: 20 pieces left");
     QCOMPARE(nameOf(turn), "Turn: red");
 }
 
@@ -374,12 +419,12 @@ void AccessibilityTest::spinnerReadsItsValueAndStepsLikeItsArrows() {
     QCOMPARE(spinner->childAt(up->rect().center().x(), up->rect().center().y()), up);
 
     up->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(game.form.txtPieces.text(), "21");
+    QTRY_COMPARE(game.form.txtPieces.text(), "21");
     QCOMPARE(value->currentValue().toInt(), 21);
     spinner->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
     down->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(game.form.txtPieces.text(), "19");
-    QCOMPARE(nameOf(accessibleOf(game, game.form.lblGreen)), "19");
+    QTRY_COMPARE(game.form.txtPieces.text(), "19");
+    QCOMPARE(nameOf(accessibleOf(game, game.form.lblGreen)), "Green: 19 pieces left");
 
     game.begin();
     QVERIFY(spinner->state().disabled && up->state().disabled);
@@ -410,7 +455,7 @@ void AccessibilityTest::optionButtonIsARadioButtonThatSelectsThroughItsModel() {
     QVERIFY(red->state().checkable && !red->state().checked);
 
     red->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(game.form.optFirst(1).isSelected());
+    QTRY_VERIFY(game.form.optFirst(1).isSelected());
     QVERIFY(red->state().checked && !green->state().checked);
     QCOMPARE(nameOf(accessibleOf(game, game.form.shpTurn)), "Turn: red");
 
@@ -469,7 +514,7 @@ void AccessibilityTest::changesAreAnnouncedOnlyWhereTheyHappen() {
     QCoreApplication::processEvents();
     int dropsEnabled = 0;
     for (const Heard& h : Listener::of(QAccessible::StateChanged))
-        if (h.name == "Drop" && h.disabledChanged) ++dropsEnabled;
+        if (h.name.startsWith("Drop in column") && h.disabledChanged) ++dropsEnabled;
     QCOMPARE(dropsEnabled, kColumns);
     QVERIFY(!Listener::named(QAccessible::NameChanged, "row 8, column 1: empty"));
 
@@ -481,7 +526,7 @@ void AccessibilityTest::changesAreAnnouncedOnlyWhereTheyHappen() {
     for (const Heard& h : Listener::of(QAccessible::NameChanged))
         if (h.role == QAccessible::Cell) cellsRenamed.push_back(h.name);
     QCOMPARE(cellsRenamed, std::vector<QString>{"row 8, column 1: green"});
-    QVERIFY(Listener::named(QAccessible::NameChanged, "20"));
+    QVERIFY(Listener::named(QAccessible::NameChanged, "Green: 20 pieces left"));
     QVERIFY(Listener::named(QAccessible::NameChanged, "Turn: red"));
 }
 
@@ -494,6 +539,155 @@ void AccessibilityTest::messageBoxIsAnnouncedWhenItOpens() {
     QCOMPARE(alerts.front().role, QAccessible::AlertMessage);
     QCOMPARE(alerts.front().name, "Restart Game");
     QCOMPARE(alerts.front().description, "Do you want to begin a new game?");
+}
+
+void AccessibilityTest::wholeGameIsPlayedByPressesAlone() {
+    GameWindow game;
+    game.answer({toolkit::Answer::Ok, toolkit::Answer::Yes});
+    press(accessibleOf(game, game.form.cmdBegin));
+    QTRY_VERIFY(game.form.cmdRestart.isEnabled());
+    const std::vector<Index> columns{0, 1, 0, 1, 0, 1, 0};
+    for (std::size_t move = 0; move < columns.size(); ++move) {
+        const Index row = static_cast<Index>(kRows - 1 - move / 2);
+        press(accessibleOf(game, game.form.lblDrop(columns[move])));
+        QTRY_VERIFY(game.form.shpDot(static_cast<Index>(row * kColumns + columns[move])).fillColor() != kBlack);
+    }
+    QCOMPARE(game.texts(), (std::vector<std::string>{"Green Won", "Play Again?"}));
+    QVERIFY(game.form.cmdBegin.isEnabled());
+}
+
+// The winning press returns at once; the move, with its boxes, runs afterwards from the event loop.
+void AccessibilityTest::pressReturnsBeforeItsHandlerRuns() {
+    toolkit::qt::QtProgram program;
+    frmDotrune& form = program.load<frmDotrune>();
+    form.show();
+    auto* window = static_cast<toolkit::qt::FormWindow*>(program.window(form));
+    QTest::mouseClick(window->widget(form.cmdBegin), Qt::LeftButton);
+    for (const int c : {0, 1, 0, 1, 0, 1})
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          window->controlRect(form.lblDrop(static_cast<Index>(c))).center());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+    const QPoint at = window->mapToGlobal(window->controlRect(form.lblDrop(0)).center());
+
+    BoxAnswerer answerer;
+    press(accessible->childAt(at.x(), at.y()));
+    QVERIFY(answerer.texts.empty());
+    QCOMPARE(form.shpDot(4 * kColumns).fillColor(), kBlack);
+    QTRY_COMPARE(answerer.texts, (std::vector<QString>{"Green Won", "Play Again?"}));
+    QCOMPARE(form.shpDot(4 * kColumns).fillColor(), kBlue);
+}
+
+void AccessibilityTest::everyActionIsRefusedWhileAMessageBoxIsOpen_data() {
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<int>("index");
+    QTest::newRow("drop label") << QByteArray("lblDrop") << 3;
+    QTest::newRow("help button") << QByteArray("cmdHelp") << -1;
+    QTest::newRow("shape option") << QByteArray("optShape") << 1;
+}
+
+// Restart's question is open: a press reaches the window behind it, which the mouse cannot, and
+// must change nothing, neither now nor once the box has closed.
+void AccessibilityTest::everyActionIsRefusedWhileAMessageBoxIsOpen() {
+    QFETCH(QByteArray, control);
+    QFETCH(int, index);
+    toolkit::qt::QtProgram program;
+    frmDotrune& form = program.load<frmDotrune>();
+    form.show();
+    auto* window = static_cast<toolkit::qt::FormWindow*>(program.window(form));
+    QTest::mouseClick(window->widget(form.cmdBegin), Qt::LeftButton);
+    const toolkit::Control* target = controlNamed(form, control, static_cast<Index>(index));
+    QWidget* widget = window->widget(*target);
+    QAccessibleInterface* iface = nullptr;
+    if (widget) {
+        iface = QAccessible::queryAccessibleInterface(widget);
+    } else {
+        const QPoint at = window->mapToGlobal(window->controlRect(*target).center());
+        iface = QAccessible::queryAccessibleInterface(window)->childAt(at.x(), at.y());
+    }
+    QVERIFY(iface && iface->actionInterface());
+
+    BoxAnswerer answerer;
+    answerer.check = [&] {
+        press(iface);
+        return true;
+    };
+    QTest::mouseClick(window->widget(form.cmdRestart), Qt::LeftButton);
+    QCOMPARE(answerer.texts, std::vector<QString>{"Do you want to begin a new game?"});
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    QCOMPARE(form.shpDot(kLastCell - kColumns + 4).fillColor(), kBlack);
+    QVERIFY(!program.helpViewer());
+    QVERIFY(form.optShape(0).isSelected());
+}
+
+void AccessibilityTest::countersSayUnlimitedWhileAGameWithInfinitePiecesRuns() {
+    GameWindow game;
+    game.click(game.form.chkInfinite);
+    QCOMPARE(nameOf(accessibleOf(game, game.form.lblRed)), "Red: 20 pieces left");
+    game.begin();
+    QCOMPARE(nameOf(accessibleOf(game, game.form.lblGreen)), "Green: unlimited pieces");
+    QCOMPARE(nameOf(accessibleOf(game, game.form.lblRed)), "Red: unlimited pieces");
+}
+
+void AccessibilityTest::textBoxesAreReadOnly() {
+    GameWindow game;
+    for (const toolkit::Control* box : {static_cast<const toolkit::Control*>(&game.form.txtPieces),
+                                        static_cast<const toolkit::Control*>(&game.form.txtConnect)}) {
+        QAccessibleInterface* iface = accessibleOf(game, *box);
+        QVERIFY(iface->state().readOnly);
+        QVERIFY(!iface->state().editable);
+        QVERIFY(!iface->editableTextInterface());
+        QVERIFY(iface->textInterface());
+    }
+    QCOMPARE(accessibleOf(game, game.form.txtPieces)->textInterface()->text(0, 2), "20");
+    QCOMPARE(accessibleOf(game, game.form.txtConnect)->text(QAccessible::Value), "4");
+}
+
+void AccessibilityTest::boardTableHasAName() {
+    GameWindow game;
+    QCOMPARE(nameOf(board(game)), "Board");
+}
+
+void AccessibilityTest::helpWindowIsAWindowWhoseDocumentIsItsText() {
+    GameWindow game;
+    game.program.opensHelpViewer = true;
+    game.click(game.form.cmdHelp);
+    QAccessibleInterface* help = QAccessible::queryAccessibleInterface(game.program.helpViewer());
+    QCOMPARE(help->role(), QAccessible::Window);
+    QAccessibleInterface* document = help->child(0);
+    QCOMPARE(document->role(), QAccessible::Document);
+    QCOMPARE(document->parent(), help);
+    QCOMPARE(help->indexOfChild(document), 0);
+    QCOMPARE(nameOf(document), "Dotrune 2.0 Help");
+    QAccessibleTextInterface* text = document->textInterface();
+    const QString all = text->text(0, text->characterCount());
+    QVERIFY(all.contains("Keyboard"));
+    QVERIFY(all.contains("How to play"));
+    for (const QChar c : all)
+        QVERIFY2(c.category() != QChar::Other_PrivateUse && !(c.unicode() >= 0xFDD0 && c.unicode() <= 0xFDEF) &&
+                     c != QChar::ObjectReplacementCharacter,
+                 qPrintable(QString::number(c.unicode(), 16)));
+}
+
+void AccessibilityTest::eachMoveIsToldWithItsPlaceAndTheNextPlayer() {
+    GameWindow game;
+    game.answer({toolkit::Answer::Ok, toolkit::Answer::Yes});
+    QVERIFY(!news(game));
+    game.begin();
+    game.drop(2);
+    QVERIFY(news(game));
+    QCOMPARE(nameOf(news(game)), "Green, column 3, row 8. Red to move.");
+    game.drop(2);
+    QCOMPARE(nameOf(news(game)), "Red, column 3, row 7. Green to move.");
+    QCOMPARE(news(game)->parent(), accessibleWindow(game));
+    QCOMPARE(accessibleWindow(game)->indexOfChild(news(game)), accessibleWindow(game)->childCount() - 1);
+
+    // The win is told by its boxes, not as a move.
+    game.drops({0, 1, 0, 1, 0, 1});
+    QCOMPARE(nameOf(news(game)), "Red, column 2, row 6. Green to move.");
+    game.drop(0);
+    QCOMPARE(game.texts(), (std::vector<std::string>{"Green Won", "Play Again?"}));
+    QCOMPARE(nameOf(news(game)), "Red, column 2, row 6. Green to move.");
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -4,7 +4,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 #include <optional>
 
 #include "toolkit/buttons.h"
@@ -13,8 +15,11 @@
 #include "toolkit/label.h"
 #include "toolkit/qt/accessibleform.h"
 #include "toolkit/qt/accessiblespinner.h"
+#include "toolkit/qt/accessibletext.h"
+#include "toolkit/qt/colourbutton.h"
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/formwindow.h"
+#include "toolkit/qt/helpviewer.h"
 #include "toolkit/qt/spinner.h"
 #include "toolkit/shapes.h"
 #include "toolkit/updown.h"
@@ -54,6 +59,13 @@ QString colourWords(const Shape& shape) {
 
 // Option buttons are grouped by the model, not by Qt, and Qt would take a radio button outside
 // a group of its own for a check box.
+void queueClick(QAbstractButton& button) {
+    if (!button.isEnabled()) return;
+    queueAction(button, [&button] {
+        if (button.isEnabled()) button.click();
+    });
+}
+
 class OptionAccessible : public QAccessibleWidget {
 public:
     explicit OptionAccessible(QAbstractButton& button) : QAccessibleWidget(&button, QAccessible::RadioButton) {}
@@ -65,15 +77,46 @@ public:
         return state;
     }
     QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
-    // A press is a click, which the button passes to its model; nothing while a modal box is open.
+    // A press is a click, which the button passes to its model.
     void doAction(const QString& action) override {
         if (action != pressAction()) return QAccessibleWidget::doAction(action);
-        if (button().isEnabled() && !QApplication::activeModalWidget()) button().click();
+        queueClick(button());
     }
 
 private:
     QAbstractButton& button() const { return *static_cast<QAbstractButton*>(widget()); }
 };
+
+// A command button or check box of a form: its press, and a check box's toggle, is a click,
+// queued as every action on a form is. The buttons of message boxes keep Qt's own interface.
+class FormButtonAccessible : public QAccessibleWidget {
+public:
+    FormButtonAccessible(QAbstractButton& button, QAccessible::Role role) : QAccessibleWidget(&button, role) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (role() == QAccessible::CheckBox) {
+            state.checkable = true;
+            state.checked = button().isChecked();
+        }
+        return state;
+    }
+    QStringList actionNames() const override {
+        QStringList names{pressAction()};
+        if (role() == QAccessible::CheckBox) names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() || (action == toggleAction() && role() == QAccessible::CheckBox))
+            return queueClick(button());
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAbstractButton& button() const { return *static_cast<QAbstractButton*>(widget()); }
+};
+
+bool onForm(const QWidget* widget) { return widget && dynamic_cast<const FormWindow*>(widget->window()); }
 
 // The window and the spinner are plain widgets to Qt's meta-object system: they are told apart
 // from other widgets by their C++ type.
@@ -82,6 +125,14 @@ QAccessibleInterface* makeInterface(const QString& className, QObject* object) {
         return new QAccessibleWidget(qobject_cast<QWidget*>(object), QAccessible::AlertMessage);
     if (className == QLatin1String("QRadioButton"))
         return new OptionAccessible(*qobject_cast<QAbstractButton*>(object));
+    if (auto* button = dynamic_cast<ColourButton*>(object))
+        return new FormButtonAccessible(*button, QAccessible::Button);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (className == QLatin1String("QCheckBox") && onForm(widget))
+        return new FormButtonAccessible(*qobject_cast<QAbstractButton*>(object), QAccessible::CheckBox);
+    if (className == QLatin1String("QLineEdit") && onForm(widget))
+        return new TextBoxAccessible(*qobject_cast<QLineEdit*>(object));
+    if (auto* help = dynamic_cast<HelpViewer*>(object)) return new HelpAccessible(*help);
     if (className != QLatin1String("QWidget")) return nullptr;
     if (auto* window = dynamic_cast<FormWindow*>(object)) return new FormAccessible(*window);
     if (auto* spinner = dynamic_cast<SpinnerWidget*>(object)) return new SpinnerAccessible(*spinner);
@@ -98,7 +149,19 @@ void describeLabelledBy(FormWindow& window, const Control& label) {
 
 void installAccessibility() { QAccessible::installFactory(makeInterface); }
 
+void queueAction(QObject& receiver, std::function<void()> action) {
+    if (QApplication::activeModalWidget()) return;
+    QTimer::singleShot(0, &receiver, [action = std::move(action)] {
+        if (!QApplication::activeModalWidget()) action();
+    });
+}
+
+void accessibilityAnnounced(FormWindow& window, const QString& text) {
+    if (auto* form = dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(&window))) form->tell(text);
+}
+
 QString accessibleName(const Control& control) {
+    if (control.accessibleName()) return toQString(control.accessibleName()());
     const QString caption = toQString(control.labelledBy() ? control.labelledBy()->caption() : captionOf(control));
     if (control.kind() != Kind::Shape) return caption;
     const QString colour = colourWords(static_cast<const Shape&>(control));

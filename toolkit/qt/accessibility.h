@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "toolkit/control.h"
 
 class QMessageBox;
+class QObject;
 class QWidget;
 
 namespace toolkit::qt {
@@ -35,6 +37,14 @@ void describe(QWidget& widget, const Control& control);
 // A change in the model of one of the window's controls. Widgets keep their names in step at any
 // time; the platform hears of changes only while accessibility is active.
 void accessibilityChanged(FormWindow& window, const Control& control, Property property);
+
+// An action through the accessibility interfaces: refused while a modal box is open, as a click
+// would be; otherwise queued, so that the caller has its answer at once, and run from the event
+// loop unless a modal box has opened or the receiver has gone meanwhile.
+void queueAction(QObject& receiver, std::function<void()> action);
+
+// Tell the platform, as something to be spoken at once, what just happened in the window.
+void accessibilityAnnounced(FormWindow& window, const QString& text);
 
 // Make the box an alert, announced when it opens, whose description is its text. Called once its
 // text is set.

@@ -28,10 +28,6 @@ QAccessible::Role roleOf(const Control& control) {
     }
 }
 
-// A modal box stands in front of the window: the players answer it before anything else happens,
-// and an action through the accessibility interfaces waits for that as a click does.
-bool windowTakesInput() { return QApplication::activeModalWidget() == nullptr; }
-
 void send(QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); }
 
 }  // namespace
@@ -109,9 +105,12 @@ public:
     // A press is a click on the label, which raises its Click only while it is enabled.
     void doAction(const QString& action) override {
         FormWindow* window = form_.attachedWindow();
-        if (!window || role_ != QAccessible::Button || action != pressAction() || !windowTakesInput()) return;
+        if (!window || role_ != QAccessible::Button || action != pressAction()) return;
         auto& label = static_cast<Label&>(control_);
-        window->dispatch([&label] { label.click(); });
+        if (!label.isEnabled()) return;
+        queueAction(*window, [window, &label] {
+            if (Form* form = window->form()) window->dispatch([form, &label] { form->clickLabel(label); });
+        });
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -197,7 +196,10 @@ public:
         return it == cells_.end() ? nullptr : *it;
     }
 
-    QString text(QAccessible::Text) const override { return {}; }
+    QString text(QAccessible::Text t) const override {
+        const FormWindow* window = form_.attachedWindow();
+        return window && t == QAccessible::Name ? toQString(window->form()->gridName()) : QString();
+    }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         QRect united;
@@ -253,6 +255,37 @@ private:
     int columns_ = 0;
 };
 
+// What the form last told of what happened: a notification, shown anew each time it tells.
+class NewsItem : public QAccessibleInterface {
+public:
+    explicit NewsItem(const FormAccessible& form) : form_(form) {}
+
+    void setText(const QString& text) { text_ = text; }
+
+    bool isValid() const override { return form_.attachedWindow() != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return form_.window(); }
+    QAccessibleInterface* parent() const override { return const_cast<FormAccessible*>(&form_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name && isValid() ? text_ : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invalid = !isValid();
+        state.readOnly = true;
+        return state;
+    }
+
+private:
+    const FormAccessible& form_;
+    QString text_;
+};
+
 FormAccessible::FormAccessible(FormWindow& window) : QAccessibleWidget(&window, QAccessible::Window) {
     Form* form = window.form();
     if (!form) return;
@@ -291,19 +324,44 @@ FormWindow* FormAccessible::attachedWindow() const {
 
 int FormAccessible::itemCount() const { return attachedWindow() ? static_cast<int>(items_.size()) : 0; }
 
-int FormAccessible::childCount() const { return itemCount() + QAccessibleWidget::childCount(); }
+// The news, once there is any, comes after the widgets, where it disturbs no other child's place.
+int FormAccessible::newsCount() const { return news_ && attachedWindow() ? 1 : 0; }
+
+int FormAccessible::childCount() const { return itemCount() + QAccessibleWidget::childCount() + newsCount(); }
 
 QAccessibleInterface* FormAccessible::child(int index) const {
     if (index < 0) return nullptr;
     if (index < itemCount()) return items_[static_cast<std::size_t>(index)];
-    return QAccessibleWidget::child(index - itemCount());
+    const int widgets = QAccessibleWidget::childCount();
+    if (index - itemCount() < widgets) return QAccessibleWidget::child(index - itemCount());
+    return index == itemCount() + widgets && newsCount() ? news_ : nullptr;
 }
 
 int FormAccessible::indexOfChild(const QAccessibleInterface* child) const {
     if (const auto it = std::ranges::find(items_, child); it != items_.end())
         return itemCount() ? static_cast<int>(it - items_.begin()) : -1;
+    if (child == news_) return newsCount() ? itemCount() + QAccessibleWidget::childCount() : -1;
     const int widgetIndex = QAccessibleWidget::indexOfChild(child);
     return widgetIndex < 0 ? -1 : itemCount() + widgetIndex;
+}
+
+// Screen readers speak a notification when it shows; the event carries the object, whose name is
+// the news.
+void FormAccessible::tell(const QString& text) {
+    if (!attachedWindow()) return;
+    const bool first = !news_;
+    if (first) {
+        news_ = new NewsItem(*this);
+        adopt(news_);
+    }
+    news_->setText(text);
+    if (!QAccessible::isActive()) return;
+    if (first) {
+        QAccessibleEvent created(news_, QAccessible::ObjectCreated);
+        send(created);
+    }
+    QAccessibleEvent shown(news_, QAccessible::ObjectShow);
+    send(shown);
 }
 
 // Widgets lie in front of everything the window draws; among the drawn controls the frontmost

@@ -11,12 +11,14 @@ namespace toolkit::qt {
 
 class FormWindow;
 class GridTable;
+class NewsItem;
 class WindowlessItem;
 
 // A form window as the platform's accessibility sees it. Its children are first one item for
 // each windowless control that is not decoration, in reading order (top to bottom, then left to
 // right), and then its widgets. The controls with a grid place are the cells of one table, which
-// stands in their place among the items. Labels with a Click handler are buttons.
+// stands in their place among the items. Labels with a Click handler are buttons. What the form
+// tells of what happened is a notification, its last child.
 class FormAccessible : public QAccessibleWidget {
 public:
     explicit FormAccessible(FormWindow& window);
@@ -33,11 +35,15 @@ public:
     // falls through a column renames only the cell where it comes to rest.
     void announce(const Control& control, Property property);
 
+    // Tell the platform, to be spoken at once, what just happened in the window.
+    void tell(const QString& text);
+
     // The window while it shows its form, or nullptr: then every item is gone with the form.
     FormWindow* attachedWindow() const;
 
 private:
     int itemCount() const;
+    int newsCount() const;
     void adopt(QAccessibleInterface* child);
     void sortItems();
     QAccessibleInterface* childFor(const Control& control) const;
@@ -47,6 +53,7 @@ private:
     std::vector<QAccessibleInterface*> items_;
     std::unordered_map<const Control*, WindowlessItem*> controls_;
     GridTable* table_ = nullptr;
+    NewsItem* news_ = nullptr;
     std::vector<WindowlessItem*> renamed_;
     std::vector<QAccessible::Id> adopted_;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "toolkit/form.h"
+#include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/formwindow.h"
 #include "toolkit/updown.h"
 
@@ -61,7 +62,7 @@ public:
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override {
-        if (action == pressAction()) spinner_.step(arrow_);
+        if (action == pressAction()) spinner_.queueStep(arrow_);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -138,11 +139,16 @@ QStringList SpinnerAccessible::actionNames() const {
     return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
 }
 
+void SpinnerAccessible::queueStep(SpinnerWidget::Arrow arrow) {
+    if (!spinner().isEnabled()) return;
+    queueAction(spinner(), [this, arrow] { step(arrow); });
+}
+
 void SpinnerAccessible::doAction(const QString& action) {
     if (action == increaseAction())
-        step(Arrow::Up);
+        queueStep(Arrow::Up);
     else if (action == decreaseAction())
-        step(Arrow::Down);
+        queueStep(Arrow::Down);
     else
         QAccessibleWidget::doAction(action);
 }

@@ -25,6 +25,8 @@ public:
     UpDown* model() const;
     // One step, as a press of the arrow makes it; nothing while a modal box is open.
     void step(SpinnerWidget::Arrow arrow);
+    // The step of an action: queued, so that the caller has its answer at once.
+    void queueStep(SpinnerWidget::Arrow arrow);
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;

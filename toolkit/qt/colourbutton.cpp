@@ -2,6 +2,7 @@
 
 #include <qdrawutil.h>
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
@@ -21,6 +22,13 @@ void ColourButton::setFace(const QColor& colour) {
     if (colour == face_) return;
     face_ = colour;
     update();
+}
+
+// Space is the button's own; Enter presses it too, as on a dialog's buttons, not only on a default
+// button's.
+void ColourButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) return click();
+    QPushButton::keyPressEvent(event);
 }
 
 void ColourButton::paintEvent(QPaintEvent*) {

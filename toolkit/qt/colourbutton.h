@@ -6,7 +6,7 @@
 namespace toolkit::qt {
 
 // A push button whose face is painted in a given colour whatever the platform's style: a
-// classic raised bevel, sunken while pressed.
+// classic raised bevel, sunken while pressed. Space and Enter both press it while it has the focus.
 class ColourButton : public QPushButton {
 public:
     explicit ColourButton(QWidget* parent);
@@ -15,6 +15,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QColor face_;

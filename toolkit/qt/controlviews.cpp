@@ -1,6 +1,7 @@
 #include "toolkit/qt/controlviews.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <functional>
@@ -66,15 +67,23 @@ void setColours(QWidget& widget, Colour back) {
 }
 
 // A check box or radio button whose state only the model decides: a click anywhere on it asks
-// the model, and the widget then shows what the model holds.
+// the model, and the widget then shows what the model holds. Where the model moves along a
+// group, an arrow key moves the selection: Up and Left back, Down and Right on.
 template <class B>
 class ModelButton : public B {
 public:
     explicit ModelButton(QWidget* parent) : B(parent) {}
 
     std::function<void()> clickedByUser;
+    std::function<void(int step)> arrowed;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if (!arrowed || (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right))
+            return B::keyPressEvent(event);
+        arrowed(key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1);
+    }
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
     void nextCheckState() override {
         if (clickedByUser) clickedByUser();
@@ -120,7 +129,9 @@ protected:
 };
 
 // Option buttons are grouped by the model, not by Qt: a click selects in the model, and every
-// option button of the form then shows the model's selection.
+// option button of the form then shows the model's selection. A group is one Tab stop, its
+// selected button; an arrow key selects the next button as a click on it would, and the focus
+// goes with the selection.
 class OptionView : public View<OptionButton, ModelButton<QRadioButton>> {
 public:
     OptionView(OptionButton& model, QWidget* parent, FormWindow& window)
@@ -129,16 +140,24 @@ public:
         widget_->clickedByUser = [&model, &window] {
             if (window.dispatch([&] { model.click(); })) window.syncOptions();
         };
+        widget_->arrowed = [&model, &window](int step) {
+            OptionButton* next = model.neighbour(step);
+            if (!next || !window.dispatch([next] { next->click(); })) return;
+            window.syncOptions();
+            if (QWidget* w = window.widget(*next)) w->setFocus(Qt::TabFocusReason);
+        };
     }
 
 protected:
     void syncOwn(Property property) override {
-        if (property == Property::Text)
+        if (property == Property::Text) {
             widget_->setText(toQString(model_.caption()));
-        else if (property == Property::Value)
+        } else if (property == Property::Value) {
             widget_->setChecked(model_.isSelected());
-        else if (property == Property::Colours)
+            widget_->setFocusPolicy(model_.isSelected() ? Qt::StrongFocus : Qt::ClickFocus);
+        } else if (property == Property::Colours) {
             setColours(*widget_, model_.backColor());
+        }
     }
 };
 

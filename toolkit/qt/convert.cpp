@@ -1,5 +1,7 @@
 #include "toolkit/qt/convert.h"
 
+#include <QKeyEvent>
+
 namespace toolkit::qt {
 
 namespace {
@@ -57,6 +59,47 @@ Qt::Alignment toQAlignment(Alignment a) {
         return Qt::AlignHCenter;
     }
     return Qt::AlignLeft;
+}
+
+namespace {
+Key toKey(int qtKey) {
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit0) + qtKey - Qt::Key_0);
+    switch (qtKey) {
+    case Qt::Key_Left:
+        return Key::Left;
+    case Qt::Key_Right:
+        return Key::Right;
+    case Qt::Key_Up:
+        return Key::Up;
+    case Qt::Key_Down:
+        return Key::Down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Key::Enter;
+    case Qt::Key_Space:
+        return Key::Space;
+    case Qt::Key_Escape:
+        return Key::Escape;
+    case Qt::Key_F1:
+        return Key::F1;
+    case Qt::Key_N:
+        return Key::N;
+    case Qt::Key_Q:
+        return Key::Q;
+    case Qt::Key_W:
+        return Key::W;
+    default:
+        return Key::Other;
+    }
+}
+}  // namespace
+
+// The keypad's modifier only says where the key lies: its digits and arrows are the same keys.
+KeyStroke toKeyStroke(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers held = event.modifiers();
+    return {toKey(event.key()), held.testFlag(Qt::ControlModifier), held.testFlag(Qt::ShiftModifier),
+            held.testFlag(Qt::AltModifier), event.isAutoRepeat()};
 }
 
 }  // namespace toolkit::qt

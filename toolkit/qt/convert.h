@@ -8,6 +8,9 @@
 #include <string>
 
 #include "toolkit/control.h"
+#include "toolkit/keys.h"
+
+class QKeyEvent;
 
 namespace toolkit::qt {
 
@@ -26,5 +29,9 @@ QFont defaultFont();
 inline QString toQString(const std::string& s) { return QString::fromStdString(s); }
 
 Qt::Alignment toQAlignment(Alignment a);
+
+// A key press as the model names it: the key, whether on the main keys or the keypad, and the
+// modifiers held.
+KeyStroke toKeyStroke(const QKeyEvent& event);
 
 }  // namespace toolkit::qt

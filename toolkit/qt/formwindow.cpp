@@ -1,10 +1,12 @@
 #include "toolkit/qt/formwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -61,6 +63,7 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, flagsFor(form)), form_(&fo
             requestMenu(focus->mapToGlobal(focus->rect().center()));
         });
     }
+    form.setObserver(this);
 }
 
 FormWindow::~FormWindow() { detach(); }
@@ -68,6 +71,7 @@ FormWindow::~FormWindow() { detach(); }
 void FormWindow::detach() {
     if (!form_) return;
     for (Control* control : form_->controls()) control->setObserver(nullptr);
+    form_->setObserver(nullptr);
     releaseSpinners();
     pressed_ = nullptr;
     form_ = nullptr;
@@ -140,6 +144,10 @@ QRect FormWindow::controlRect(const Control& control) const {
 }
 
 void FormWindow::controlChanged(Control& control, Property property) {
+    if (property == Property::Focus) {
+        if (QWidget* w = widget(control)) w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (control.isWindowless()) {
         if (property == Property::Geometry)
             update();
@@ -170,8 +178,13 @@ void FormWindow::paintEvent(QPaintEvent* event) {
             paintWindowless(painter, *control, palette());
 }
 
+void FormWindow::announced(const std::string& text) { accessibilityAnnounced(*this, toQString(text)); }
+
 void FormWindow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) pressed_ = windowlessAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = windowlessAt(event->position().toPoint());
+        if (!dispatch([form = form_] { form->mouseDown.raise(); })) return;
+    }
     QWidget::mousePressEvent(event);
 }
 
@@ -181,12 +194,25 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
     Control* released = windowlessAt(event->position().toPoint());
     const Control* pressed = std::exchange(pressed_, nullptr);
     if (released && released == pressed && released->kind() == Kind::Label)
-        dispatch([label = static_cast<Label*>(released)] { label->click(); });
+        dispatch([form = form_, label = static_cast<Label*>(released)] { form->clickLabel(*label); });
 }
 
 // The second click of a double click is a double click, not another Click: a label has no
 // handler for it.
 void FormWindow::mouseDoubleClickEvent(QMouseEvent*) { pressed_ = nullptr; }
+
+bool FormWindow::offerKey(const QKeyEvent& event) {
+    KeyPress press{toKeyStroke(event), false};
+    if (!form_ || press.stroke.key == Key::Other) return false;
+    dispatch([form = form_, &press] { form->keyDown.raise(press); });
+    return press.handled;
+}
+
+// Only the window itself has the focus here; keys for its widgets were offered on their way in.
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    if (QApplication::focusWidget() == this && offerKey(*event)) return;
+    QWidget::keyPressEvent(event);
+}
 
 bool FormWindow::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return QWidget::event(event);
@@ -202,6 +228,9 @@ bool FormWindow::event(QEvent* event) {
 // A windowed control without a tool tip shows none: the request must not pass on to the frame
 // or form behind it.
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A key that the focused widget leaves passes on to its frame: it was offered once already.
+    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget())
+        return offerKey(*static_cast<QKeyEvent*>(event)) || QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::ToolTip && static_cast<QWidget*>(watched)->toolTip().isEmpty()) {
         QToolTip::hideText();
         return true;

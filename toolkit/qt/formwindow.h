@@ -15,8 +15,9 @@ class ControlView;
 // The window of one form. It paints the form's windowless controls itself, back to front, and
 // holds a widget for each windowed control in front of them. Windowless controls stand on the
 // form itself, never in a frame. The window observes the model: a windowless control's change
-// repaints only that control's rectangle; a windowed control's change syncs its widget.
-class FormWindow : public QWidget, private ControlObserver {
+// repaints only that control's rectangle; a windowed control's change syncs its widget. Keys go
+// to the form before the focused widget sees them, wherever the focus is in the window.
+class FormWindow : public QWidget, private ControlObserver, private FormObserver {
 public:
     explicit FormWindow(Form& form);
     ~FormWindow() override;
@@ -54,11 +55,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void controlChanged(Control& control, Property property) override;
+    void announced(const std::string& text) override;
+    // Let the form give the key a meaning first; true when it did.
+    bool offerKey(const QKeyEvent& event);
     ControlView& viewOf(Control& control);
     void setUpTabOrder();
     void requestMenu(const QPoint& at);

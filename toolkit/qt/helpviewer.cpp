@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QStringDecoder>
 #include <QWindow>
@@ -56,6 +57,15 @@ void HelpViewer::showFile(const QString& path) {
     else
         setMarkdown(QString::fromUtf8(bytes));
     setWindowTitle(documentTitle().isEmpty() ? info.fileName() : documentTitle());
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+    const bool closing = (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) ||
+                         (event->key() == Qt::Key_W && event->modifiers() == Qt::ControlModifier);
+    if (closing)
+        close();
+    else
+        QTextBrowser::keyPressEvent(event);
 }
 
 void HelpViewer::showProblem(const QString& path, const QString& reason) {

@@ -10,6 +10,10 @@ namespace toolkit::qt {
 
 namespace {
 
+// The focus mark: a frame along the label's edges, thick enough to see at a glance, in the
+// colour of the label's text, which its back colour sets off.
+constexpr double kFocusMarkWidth = 2;
+
 // Squares and circles take the largest centred square that fits the control.
 QRectF outline(const Shape& shape) {
     const QRectF r = toPixels(shape.geometry());
@@ -53,9 +57,22 @@ void paintLine(QPainter& painter, const Line& line, const QPalette& palette) {
     painter.drawLine(centre(line.x1(), line.y1()), centre(line.x2(), line.y2()));
 }
 
+void paintFocusMark(QPainter& painter, const Label& label, const QPalette& palette) {
+    const double half = kFocusMarkWidth / 2;
+    const QRectF frame = toPixels(label.geometry()).adjusted(half, half, -half, -half);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(
+        QPen(toQColor(label.foreColor(), palette), kFocusMarkWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame);
+    painter.restore();
+}
+
 void paintLabel(QPainter& painter, const Label& label, const QPalette& palette) {
     const QRectF r = toPixels(label.geometry());
     painter.fillRect(r, toQColor(label.backColor(), palette));
+    if (label.hasFocusMark()) paintFocusMark(painter, label, palette);
     const QString caption = toQString(label.caption());
     if (caption.isEmpty()) return;
     const int flags = static_cast<int>(toQAlignment(label.alignment()) | Qt::AlignTop) | Qt::TextWordWrap;

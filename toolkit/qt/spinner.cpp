@@ -118,6 +118,17 @@ void SpinnerWidget::paintEvent(QPaintEvent*) {
         painter.fillPath(triangle, isEnabled() ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Dark));
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
+    if (hasFocus()) paintFocusMark(painter);
+}
+
+// The arrows fill the spinner: the mark is a dotted frame just inside their bevels, around both,
+// in the colour of the arrows. It shows however the focus came, as the spinner has no caret.
+void SpinnerWidget::paintFocusMark(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(
+        QRectF(rect()).adjusted(kFocusInset + 0.5, kFocusInset + 0.5, -kFocusInset - 0.5, -kFocusInset - 0.5));
 }
 
 }  // namespace toolkit::qt

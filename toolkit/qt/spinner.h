@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -15,6 +16,7 @@ public:
 
     static constexpr int kRepeatDelay = 400;
     static constexpr int kRepeatInterval = 60;
+    static constexpr int kFocusInset = 2;
 
     explicit SpinnerWidget(QWidget* parent);
 
@@ -40,6 +42,7 @@ protected:
 
 private:
     Arrow arrowAt(const QPoint& pos) const;
+    void paintFocusMark(QPainter& painter);
     void repeat();
     void step(Arrow arrow);
 

@@ -1,0 +1,118 @@
+#include "ui/keyboard.h"
+
+#include <algorithm>
+
+#include "toolkit/program.h"
+#include "ui/frmDotrune.h"
+
+using toolkit::Index;
+using toolkit::Key;
+using toolkit::KeyStroke;
+
+namespace {
+
+constexpr Index kMiddleColumn = kColumns / 2;
+
+constexpr KeyStroke plain(Key key) { return {key}; }
+constexpr KeyStroke withControl(Key key) { return {key, true}; }
+
+// The digit keys in the order of the columns they drop in: 1 to 9, then 0 for column 10.
+std::vector<KeyStroke> columnDigits() {
+    std::vector<KeyStroke> digits;
+    for (int d = 1; d <= 9; ++d) digits.push_back(plain(static_cast<Key>(static_cast<int>(Key::Digit0) + d)));
+    digits.push_back(plain(Key::Digit0));
+    return digits;
+}
+
+}  // namespace
+
+const std::vector<KeyBinding>& keyBindings() {
+    static const std::vector<KeyBinding> bindings{
+        {"Left arrow, Right arrow",
+         "move the column cursor one column to the left or right",
+         {plain(Key::Left), plain(Key::Right)},
+         &frmDotrune::KeyMoveColumnCursor,
+         true,
+         true},
+        {"Down arrow",
+         "drops a piece in the cursor's column",
+         {plain(Key::Down)},
+         &frmDotrune::KeyDropAtColumnCursor,
+         true,
+         false},
+        {"1 to 9, 0", "drop a piece in columns 1 to 9 (0 in column 10)", columnDigits(), &frmDotrune::KeyDropInColumn,
+         true, false},
+        {"F1", "opens this help, as the ? button does", {plain(Key::F1)}, &frmDotrune::KeyHelp, false, false},
+        {"Ctrl+N",
+         "begins a game, as Begin does; during a game it restarts, as Restart does, after asking",
+         {withControl(Key::N)},
+         &frmDotrune::KeyNewGame,
+         false,
+         false},
+        {"Ctrl+Q",
+         "closes the window and ends the program, as its close button does",
+         {withControl(Key::Q)},
+         &frmDotrune::KeyQuit,
+         false,
+         false},
+    };
+    return bindings;
+}
+
+void frmDotrune::Form_KeyDown(toolkit::KeyPress& press) {
+    for (const KeyBinding& binding : keyBindings()) {
+        const auto stroke =
+            std::ranges::find_if(binding.strokes, [&](const KeyStroke& bound) { return bound.sameKeys(press.stroke); });
+        if (stroke == binding.strokes.end()) continue;
+        if (binding.inPlayOnly && !InPlay()) return;
+        press.handled = true;
+        if (press.stroke.repeat && !binding.repeats) return;
+        (this->*binding.command)(static_cast<std::size_t>(stroke - binding.strokes.begin()));
+        return;
+    }
+}
+
+bool frmDotrune::InPlay() const { return cmdRestart.isEnabled(); }
+
+void frmDotrune::ColumnCursorTo(Index column) {
+    lblDrop(intCursor).setFocusMark(false);
+    intCursor = std::clamp<Index>(column, 0, kColumns - 1);
+    lblDrop(intCursor).setFocusMark(true);
+}
+
+void frmDotrune::HideColumnCursor() { lblDrop(intCursor).setFocusMark(false); }
+
+void frmDotrune::KeyMoveColumnCursor(std::size_t which) {
+    ColumnCursorTo(static_cast<Index>(intCursor + (which == 0 ? -1 : 1)));
+}
+
+void frmDotrune::KeyDropAtColumnCursor(std::size_t) {
+    ColumnCursorTo(intCursor);
+    PlayColumn(intCursor);
+}
+
+void frmDotrune::KeyDropInColumn(std::size_t which) {
+    ColumnCursorTo(static_cast<Index>(which));
+    PlayColumn(intCursor);
+}
+
+void frmDotrune::KeyHelp(std::size_t) { cmdHelp.click(); }
+
+void frmDotrune::KeyNewGame(std::size_t) {
+    if (cmdBegin.isEnabled())
+        cmdBegin.click();
+    else
+        cmdRestart.click();
+}
+
+void frmDotrune::KeyQuit(std::size_t) { program().end(); }
+
+// Begin and an accepted Restart leave the focus on the pieces text box: read-only, so that Space
+// or Enter there neither starts nor ends a game. A new game's cursor starts in the middle, hidden
+// until a column key is used.
+void frmDotrune::SettleAfter(const toolkit::CommandButton& pressed) {
+    if (pressed.isEnabled()) return;
+    HideColumnCursor();
+    intCursor = kMiddleColumn;
+    txtPieces.setFocus();
+}
