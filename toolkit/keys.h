@@ -24,9 +24,11 @@ enum class Key {
     Digit7,
     Digit8,
     Digit9,
+    H,
     N,
     Q,
     W,
+    Z,
 };
 
 // One press of a key, with the modifiers held; a repeat comes from a key held down.

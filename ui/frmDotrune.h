@@ -105,6 +105,8 @@ public:
     void KeyHelp(std::size_t which);
     void KeyNewGame(std::size_t which);
     void KeyQuit(std::size_t which);
+    void KeyUndo(std::size_t which);
+    void KeyHint(std::size_t which);
     // After Begin or Restart: where the focus and the cursor go once the state has changed.
     void SettleAfter(const toolkit::CommandButton& pressed);
     void SetUpSpokenNames();
@@ -146,6 +148,12 @@ public:
     void UndoMove();
     bool CanUndo() const;
 
+    // Hint: the hardest level's choice for the person to move, shown by the column cursor. It
+    // is a place, not a colour, and never a move; it stays until the player moves.
+    toolkit::MenuItem mnuHint;
+    void ShowHint();
+    bool CanHint() const;
+
 private:
     // A move through lblDrop_Click, by a person or the computer: noted in the history and told
     // to people who cannot see the board while the game goes on. A move that ends the game is
@@ -165,7 +173,13 @@ private:
     void TryComputerMove();
     void StopComputer();
 
+    void HintAnswered(unsigned hint, int column);
+
     std::unique_ptr<engine::Thinker> thinker_;
+    // The hint under way: its number and the game it was asked about.
+    std::unique_ptr<engine::Thinker> hinter_;
+    unsigned hint_ = 0;
+    std::optional<engine::Situation> hintAsked_;
     // The thought under way: its number, the game it was asked about, and its answer once given.
     unsigned thought_ = 0;
     std::optional<engine::Situation> asked_;

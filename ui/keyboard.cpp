@@ -55,6 +55,18 @@ const std::vector<KeyBinding>& keyBindings() {
          &frmDotrune::KeyQuit,
          false,
          false},
+        {"Ctrl+Z",
+         "takes the last move back, and against the computer its reply with it",
+         {withControl(Key::Z)},
+         &frmDotrune::KeyUndo,
+         true,
+         false},
+        {"H",
+         "shows a hint: the column cursor moves to the column to play",
+         {plain(Key::H)},
+         &frmDotrune::KeyHint,
+         true,
+         false},
     };
     return bindings;
 }
@@ -106,6 +118,10 @@ void frmDotrune::KeyNewGame(std::size_t) {
 }
 
 void frmDotrune::KeyQuit(std::size_t) { program().end(); }
+
+void frmDotrune::KeyUndo(std::size_t) { UndoMove(); }
+
+void frmDotrune::KeyHint(std::size_t) { ShowHint(); }
 
 // Begin and an accepted Restart leave the focus on the pieces text box: read-only, so that Space
 // or Enter there neither starts nor ends a game. A new game's cursor starts in the middle, hidden

@@ -78,6 +78,9 @@ void frmDotrune::SetUpOpponent() {
     mnuUndo.setCaption("Undo move");
     mnuUndo.clicked.connect([this] { UndoMove(); });
     mnuContext.add(mnuUndo);
+    mnuHint.setCaption("Hint");
+    mnuHint.clicked.connect([this] { ShowHint(); });
+    mnuContext.add(mnuHint);
 
     const toolkit::Arguments& given = program().arguments();
     const auto computer = given.find("computer");
@@ -99,6 +102,7 @@ void frmDotrune::Form_MenuRequested() {
     for (toolkit::MenuItem& item : mnuOpponent) item.setEnabled(setup);
     for (toolkit::MenuItem& item : mnuLevel) item.setEnabled(setup);
     mnuUndo.setEnabled(CanUndo());
+    mnuHint.setEnabled(CanHint());
     popupMenu(mnuContext);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QTest>
@@ -41,6 +42,20 @@ public:
     void rightClick() {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), window()->mapToGlobal(QPoint(4, 4)));
         QCoreApplication::sendEvent(window(), &event);
+    }
+
+    // A key as the player presses it, to the widget with the focus in the active window.
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : window(), k, modifiers);
+    }
+    // Where the column cursor's mark is shown, or -1.
+    int markedColumn() const {
+        for (toolkit::Index c = 0; c < kColumns; ++c)
+            if (form.lblDrop(c).hasFocusMark()) return c;
+        return -1;
     }
 
     bool pauseRunning() const { return std::ranges::count(program.timers, &form.tmrComputer) == 1; }

@@ -154,13 +154,13 @@ void ComputerTest::menuItemsAreGreyedOutInPlay() {
     ComputerWindow game(kComputerRed);
     const std::vector<std::string> setup{"Opponent:", "Another player", "Computer plays Red", "Computer plays Green",
                                          "Level:",    "Easy",           "Medium",             "Hard",
-                                         "Game:",     "[Undo move]"};
+                                         "Game:",     "[Undo move]",    "[Hint]"};
     QCOMPARE(game.program.menus.back(), setup);
     game.begin();
     game.choose(game.form.mnuOpponent[kAnotherPlayer]);
     const std::vector<std::string> play{"Opponent:", "[Another player]", "[Computer plays Red]", "[Computer plays Green]",
                                         "Level:",    "[Easy]",           "[Medium]",             "[Hard]",
-                                        "Game:",     "[Undo move]"};
+                                        "Game:",     "[Undo move]",      "Hint"};
     QCOMPARE(game.program.menus.back(), play);
     QVERIFY(game.form.mnuOpponent[kComputerRed].isChecked());
     QVERIFY(!game.form.mnuOpponent[kAnotherPlayer].isChecked());

@@ -89,6 +89,10 @@ Key toKey(int qtKey) {
         return Key::Q;
     case Qt::Key_W:
         return Key::W;
+    case Qt::Key_H:
+        return Key::H;
+    case Qt::Key_Z:
+        return Key::Z;
     default:
         return Key::Other;
     }
