@@ -174,10 +174,12 @@ private:
     void StopComputer();
 
     void HintAnswered(unsigned hint, int column);
+    // The one search for the computer's moves and the hints, which never run at once: the
+    // computer thinks on its own turn, a hint on a person's. Made when it is first needed.
+    engine::Thinker& ComputerThinker();
 
     std::unique_ptr<engine::Thinker> thinker_;
     // The hint under way: its number and the game it was asked about.
-    std::unique_ptr<engine::Thinker> hinter_;
     unsigned hint_ = 0;
     std::optional<engine::Situation> hintAsked_;
     // The thought under way: its number, the game it was asked about, and its answer once given.

@@ -12,10 +12,9 @@ bool frmDotrune::CanHint() const {
 // place, not a colour, and never a move.
 void frmDotrune::ShowHint() {
     if (!CanHint()) return;
-    if (!hinter_) hinter_ = std::make_unique<engine::Thinker>([&program = program()] { return program.now(); });
     hintAsked_ = ReadSituation();
     const unsigned hint = ++hint_;
-    hinter_->start(*hintAsked_, engine::Level::Hard, program().rnd(), [this, hint](int column) {
+    ComputerThinker().start(*hintAsked_, engine::Level::Hard, program().rnd(), [this, hint](int column) {
         program().post([this, hint, column] { HintAnswered(hint, column); });
     });
 }

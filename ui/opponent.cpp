@@ -151,20 +151,27 @@ void frmDotrune::ComputerTurn() {
     const engine::Situation now = ReadSituation();
     if (asked_ == now) return;
     StopComputer();
-    if (!thinker_) thinker_ = std::make_unique<engine::Thinker>([&program = program()] { return program.now(); });
+    // A hint still searching is for a person's turn, which is over.
+    ++hint_;
+    hintAsked_.reset();
     asked_ = now;
     const unsigned thought = ++thought_;
     const std::uint64_t seed = program().rnd();
     const auto level = static_cast<engine::Level>(checkedOf(mnuLevel));
-    thinker_->start(now, level, seed, [this, thought](int column) {
+    ComputerThinker().start(now, level, seed, [this, thought](int column) {
         program().post([this, thought, column] { ComputerAnswered(thought, column); });
     });
     tmrComputer.setEnabled(true);
 }
 
+engine::Thinker& frmDotrune::ComputerThinker() {
+    if (!thinker_) thinker_ = std::make_unique<engine::Thinker>([&program = program()] { return program.now(); });
+    return *thinker_;
+}
+
 void frmDotrune::StopComputer() {
     ++thought_;
-    if (thinker_) thinker_->cancel();
+    if (asked_) ComputerThinker().cancel();
     tmrComputer.setEnabled(false);
     asked_.reset();
     answer_.reset();
