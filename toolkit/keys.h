@@ -8,11 +8,7 @@ enum class Key {
     Other,
     Left,
     Right,
-    Up,
     Down,
-    Enter,
-    Space,
-    Escape,
     F1,
     Digit0,
     Digit1,
@@ -26,7 +22,6 @@ enum class Key {
     Digit9,
     N,
     Q,
-    W,
 };
 
 // One press of a key, with the modifiers held; a repeat comes from a key held down.

@@ -32,7 +32,7 @@ void frmDotrune::SetUpSpokenNames() {
 }
 
 void frmDotrune::clickLabel(toolkit::Label& label) {
-    if (label.name() == "lblDrop" && lblDrop.holds(label.index()))
+    if (lblDrop.at(label.index()) == &label)
         PlayColumn(label.index());
     else
         label.click();

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <vector>
 
+#include "tests/ui/boxanswerer.h"
 #include "tests/ui/gamewindow.h"
 #include "toolkit/qt/formwindow.h"
 #include "toolkit/qt/qtprogram.h"
@@ -93,29 +94,6 @@ private:
 QString pathOf(QAccessibleInterface* iface) {
     return QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(iface));
 }
-
-// Answers each box of a real program as it opens, Yes to "Play Again?", after noting whether a
-// condition held while it was open.
-class BoxAnswerer : public QObject {
-public:
-    std::vector<QString> texts;
-    std::vector<bool> heldWhileOpen;
-    std::function<bool()> check = [] { return true; };
-
-    BoxAnswerer() { startTimer(5); }
-
-protected:
-    void timerEvent(QTimerEvent*) override {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box->property("answered").toBool()) return;
-        box->setProperty("answered", true);
-        texts.push_back(box->text());
-        heldWhileOpen.push_back(check());
-        QAbstractButton* answer =
-            box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes) : box->buttons().front();
-        answer->click();
-    }
-};
 
 }  // namespace
 
