@@ -8,11 +8,7 @@ enum class Key {
     Other,
     Left,
     Right,
-    Up,
     Down,
-    Enter,
-    Space,
-    Escape,
     F1,
     Digit0,
     Digit1,
@@ -27,7 +23,6 @@ enum class Key {
     H,
     N,
     Q,
-    W,
     Z,
 };
 

@@ -31,7 +31,7 @@ void frmDotrune::SetUpSpokenNames() {
 }
 
 void frmDotrune::clickLabel(toolkit::Label& label) {
-    if (label.name() == "lblDrop" && lblDrop.holds(label.index()))
+    if (lblDrop.at(label.index()) == &label)
         PlayColumn(label.index());
     else
         label.click();
@@ -39,10 +39,7 @@ void frmDotrune::clickLabel(toolkit::Label& label) {
 
 // The click goes through the label, which takes it only while enabled and lets it through to
 // the move only while the players may move.
-void frmDotrune::PlayColumn(Index column) {
-    lblDrop(column).click();
-    if (!InPlay()) HideColumnCursor();
-}
+void frmDotrune::PlayColumn(Index column) { lblDrop(column).click(); }
 
 void frmDotrune::AnnounceMove(Index column, Colour mover) {
     Index row = 0;

@@ -27,9 +27,11 @@ void frmDotrune::PlayMove(Index column) {
     const Index row = landingRow(*this, column);
     const toolkit::Colour mover = shpTurn.backColor();
     lblDrop_Click(column);
-    // A finished game has nothing to take back: its message has been shown.
+    // A finished game has nothing to take back, its message has been shown, and its board no
+    // longer takes a column.
     if (cmdBegin.isEnabled()) {
         history_.clear();
+        HideColumnCursor();
     } else if (row >= 0) {
         history_.push_back({column, row});
         AnnounceMove(column, mover);

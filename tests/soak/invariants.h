@@ -494,6 +494,23 @@ inline std::string stateFaults(const Snapshot& s, const GameTally& tally) {
 }
 
 // The widgets show what the model holds, and no box is left open.
+// The column cursor: at most one drop label carries its mark, the cursor's own, and none outside a
+// game; the mark leaves the label's caption and colours as they are.
+inline std::string cursorFaults(const frmDotrune& f) {
+    int marked = 0;
+    for (toolkit::Index c = 0; c < kColumns; ++c) {
+        const toolkit::Label& drop = f.lblDrop(c);
+        if (!drop.hasFocusMark()) continue;
+        ++marked;
+        if (c != f.intCursor) return "the mark stands on column " + std::to_string(c + 1) + ", not the cursor's";
+        if (drop.caption() != "Drop" || drop.backColor() != 0x000040 || drop.foreColor() != 0x00FFFF)
+            return "the marked label's caption or colours changed";
+    }
+    if (marked > 1) return std::to_string(marked) + " labels marked";
+    if (marked && !f.InPlay()) return "the cursor's mark is shown outside a game";
+    return {};
+}
+
 inline std::string viewFaults(GameWindow& game) {
     Differences d;
     for (toolkit::Control* control : game.form.controls()) {

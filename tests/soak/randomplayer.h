@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimerEvent>
 #include <QWindow>
@@ -20,10 +21,13 @@ namespace soak {
 
 // One input event of the random player.
 struct Move {
-    enum class Gesture { Click, Press, Tick, SlideOff, SlideBack, Release, Menu, Computer };
+    enum class Gesture { Click, Press, Tick, SlideOff, SlideBack, Release, Key, Menu, Computer };
     Gesture gesture = Gesture::Click;
     // In the window for a click; in the held spinner for the other gestures.
     QPoint at;
+    // The key of a key press, to the widget with the focus.
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers;
     Intent intent;
     // The control the player meant to click, when it aimed at one, and the one under the pointer.
     const toolkit::Control* aimedAt = nullptr;
@@ -34,13 +38,16 @@ struct Move {
 // A seeded player that clicks the real window: mostly drops while a game is in play, mostly
 // settings and Begin while it is not, and now and then anything at all, enabled or not. Clicks
 // enter through the window's platform window, so that Qt finds the widget under the pointer as it
-// would for a real mouse. A held arrow is pressed and released on its spinner, and its repeat timer
-// is ticked by hand, so that no wall-clock time decides how often it steps.
+// would for a real mouse. Now and then it presses a key instead, the column keys mostly while a game
+// is in play, and Tab, arrows, Space, Enter, Escape, F1 and Ctrl+N anywhere; keys enter through the
+// platform window too and reach the widget with the focus. A held arrow is pressed and released on its spinner, and its
+// repeat timer is ticked by hand, so that no wall-clock time decides how often it steps.
 class RandomPlayer {
 public:
     RandomPlayer(GameWindow& game, std::uint64_t seed) : game_(game), form_(game.form), random_(seed) {
         for (toolkit::Control* control : form_.controls())
             if (QWidget* w = game_.program.widget(*control)) controls_.emplace(w, control);
+        game_.window()->activateWindow();
     }
 
     Move next(const Snapshot& s) {
@@ -68,6 +75,8 @@ public:
             return startHold(spinner(), chance(0.5));
         case Choice::Anywhere:
             return anywhere();
+        case Choice::Key:
+            return pressKey(s);
         case Choice::Opponent:
             return opponent();
         }
@@ -94,6 +103,9 @@ public:
         case Move::Gesture::Release:
             QTest::mouseRelease(held(), Qt::LeftButton, {}, move.at);
             heldWidget_ = nullptr;
+            break;
+        case Move::Gesture::Key:
+            QTest::keyClick(game_.window()->windowHandle(), move.key, move.modifiers);
             break;
         case Move::Gesture::Menu: {
             game_.program.menuChoices.push_back(menuItem_);
@@ -136,13 +148,35 @@ public:
     }
 
 private:
-    enum class Choice { Drop, Begin, Restart, Help, First, Shape, Infinite, Arrow, Hold, Anywhere, Opponent };
+    enum class Choice { Drop, Begin, Restart, Help, First, Shape, Infinite, Arrow, Hold, Anywhere, Key, Opponent };
 
-    // Weights in the order of Choice. In play nearly every event is a drop, so that games run to
-    // wins and draws; between games the settings move and Begin comes soon. The menu's choices
-    // are greyed out in play, where the player tries them now and then all the same.
-    static constexpr std::array<double, 11> kInPlay{88, 1, 1.2, 0.5, 0.5, 1.5, 0.5, 1, 0.5, 3, 0.3};
-    static constexpr std::array<double, 11> kInSetup{6, 14, 2, 2, 6, 3, 3, 16, 6, 6, 3};
+    // Weights in the order of Choice. In play nearly every event is a drop, by click or key, so
+    // that games run to wins and draws; between games the settings move and Begin comes soon.
+    // The menu's choices are greyed out in play, where the player tries them now and then all
+    // the same.
+    static constexpr std::array<double, 12> kInPlay{78, 1, 1.2, 0.5, 0.5, 1.5, 0.5, 1, 0.5, 3, 12, 0.3};
+    static constexpr std::array<double, 12> kInSetup{6, 14, 2, 2, 6, 3, 3, 16, 6, 6, 16, 3};
+
+    struct KeyChoice {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    };
+    // Column keys weigh most in play; the rest move the focus and press what it is on.
+    static constexpr std::array<KeyChoice, 12> kKeys{{{Qt::Key_Left, {}, "Left"},
+                                                      {Qt::Key_Right, {}, "Right"},
+                                                      {Qt::Key_Down, {}, "Down"},
+                                                      {Qt::Key_Up, {}, "Up"},
+                                                      {Qt::Key_1, {}, "a digit"},
+                                                      {Qt::Key_Tab, {}, "Tab"},
+                                                      {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+                                                      {Qt::Key_Space, {}, "Space"},
+                                                      {Qt::Key_Return, {}, "Enter"},
+                                                      {Qt::Key_Escape, {}, "Escape"},
+                                                      {Qt::Key_F1, {}, "F1"},
+                                                      {Qt::Key_N, Qt::ControlModifier, "Ctrl+N"}}};
+    static constexpr std::array<double, 12> kKeysInPlay{10, 10, 20, 2, 20, 4, 2, 2, 2, 1, 0.3, 0.3};
+    static constexpr std::array<double, 12> kKeysInSetup{3, 3, 3, 4, 2, 12, 4, 6, 6, 1, 0.5, 1};
 
     struct Hold {
         const toolkit::UpDown* spinner;
@@ -315,6 +349,74 @@ private:
             intent.kind = K::First;
         else if (hit->name() == "optShape")
             intent.kind = K::Shape;
+        return intent;
+    }
+
+    // A key press, and what it stands for: the column keys drop or move the cursor in play, and
+    // otherwise the key goes to the focused control as a player's key would.
+    Move pressKey(const Snapshot& s) {
+        const auto& weights = s.inPlay() ? kKeysInPlay : kKeysInSetup;
+        std::discrete_distribution<int> which(weights.begin(), weights.end());
+        KeyChoice chosen = kKeys[std::size_t(which(random_))];
+        toolkit::Index digitColumn = 0;
+        if (chosen.key == Qt::Key_1) {
+            digitColumn = pick(10);
+            chosen.key = Qt::Key(digitColumn == 9 ? Qt::Key_0 : Qt::Key_1 + digitColumn);
+        }
+        const toolkit::Control* focused = focusedControl();
+        Move move;
+        move.gesture = Move::Gesture::Key;
+        move.key = chosen.key;
+        move.modifiers = chosen.modifiers;
+        move.hit = focused;
+        move.intent = keyIntent(chosen.key, chosen.modifiers, digitColumn, focused, s);
+        move.description = std::string("key ") +
+                           (chosen.key == Qt::Key_0 || (chosen.key > Qt::Key_0 && chosen.key <= Qt::Key_9)
+                                ? std::to_string(chosen.key == Qt::Key_0 ? 0 : chosen.key - Qt::Key_0)
+                                : chosen.name) +
+                           " on " + controlName(focused);
+        return move;
+    }
+
+    const toolkit::Control* focusedControl() const {
+        const auto it = controls_.find(game_.window()->focusWidget());
+        return it == controls_.end() ? nullptr : it->second;
+    }
+
+    Intent keyIntent(Qt::Key key, Qt::KeyboardModifiers modifiers, toolkit::Index digitColumn,
+                     const toolkit::Control* focused, const Snapshot& s) const {
+        using K = Intent::Kind;
+        Intent intent;
+        const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
+        const bool onOption = focused && focused->kind() == toolkit::Kind::OptionButton;
+        const bool onSpinner = focused && focused->kind() == toolkit::Kind::UpDown;
+        const bool onButton = focused && focused->kind() == toolkit::Kind::CommandButton;
+        if (s.inPlay() && (digit || key == Qt::Key_Down)) {
+            intent.kind = K::Drop;
+            intent.index = digit ? digitColumn : form_.intCursor;
+            return intent;
+        }
+        if (s.inPlay() && (key == Qt::Key_Left || key == Qt::Key_Right)) return intent;
+        if (key == Qt::Key_F1) {
+            intent.kind = K::Help;
+            return intent;
+        }
+        if (key == Qt::Key_N && modifiers == Qt::ControlModifier) {
+            intent.kind = s.beginEnabled ? K::Begin : K::Restart;
+            return intent;
+        }
+        if (onSpinner && (key == Qt::Key_Up || key == Qt::Key_Down))
+            return step(*static_cast<const toolkit::UpDown*>(focused), key == Qt::Key_Up);
+        if (onOption && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)) {
+            const int direction = key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1;
+            const toolkit::OptionButton* next =
+                static_cast<const toolkit::OptionButton*>(focused)->neighbour(direction);
+            return next ? intentAt(next, {}) : intent;
+        }
+        if ((key == Qt::Key_Space && focused && focused->kind() != toolkit::Kind::TextBox &&
+             focused->kind() != toolkit::Kind::UpDown) ||
+            (key == Qt::Key_Return && onButton))
+            return intentAt(focused, {});
         return intent;
     }
 

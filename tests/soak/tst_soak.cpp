@@ -47,6 +47,8 @@ struct Coverage {
     std::uint64_t helps = 0;
     std::uint64_t computerMoves = 0;
     std::uint64_t againstTheComputer = 0;
+    std::uint64_t keys = 0;
+    std::uint64_t keyMoves = 0;
 
     void count(const Move& move, const Expected& e, const Snapshot& before) {
         const Intent& intent = move.intent;
@@ -60,13 +62,16 @@ struct Coverage {
         corrections += intent.kind == Intent::Kind::Step && !e.boxes.empty();
         repeats += move.gesture == Move::Gesture::Tick && intent.kind == Intent::Kind::Step;
         helps += e.helpRequests;
+        keys += move.gesture == Move::Gesture::Key;
+        keyMoves += move.gesture == Move::Gesture::Key && e.moved;
     }
     std::string text() const {
         return std::to_string(games) + " games begun, " + std::to_string(moves) + " moves, " +
                std::to_string(greenWins) + " won by Green, " + std::to_string(redWins) + " won by Red, " +
                std::to_string(draws) + " drawn, " + std::to_string(restarts) + " restarts asked, " +
                std::to_string(corrections) + " settings corrected, " + std::to_string(repeats) + " arrow repeats, " +
-               std::to_string(helps) + " help requests, " + std::to_string(againstTheComputer) +
+               std::to_string(helps) + " help requests, " + std::to_string(keys) + " keys pressed, " +
+               std::to_string(keyMoves) + " moves by key, " + std::to_string(againstTheComputer) +
                " games against the computer, " + std::to_string(computerMoves) + " moves by the computer";
     }
 };
@@ -115,6 +120,7 @@ std::string judge(GameWindow& game, const Move& move, const Snapshot& before, co
     if (e.moved) tally.moved(before.turn);
     if (const std::string d = stateFaults(after, tally); !d.empty()) return "state: " + d;
     if (const std::string d = viewFaults(game); !d.empty()) return "view: " + d;
+    if (const std::string d = cursorFaults(game.form); !d.empty()) return "cursor: " + d;
     if (move.gesture == Move::Gesture::Click)
         if (const std::string d = screenFaults(game); !d.empty()) return "screen: " + d;
     if (!game.program.answers.empty()) return "a queued answer was left unused";

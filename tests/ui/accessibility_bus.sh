@@ -13,8 +13,13 @@ for tool in dbus-run-session xvfb-run xauth Xvfb; do
 done
 [ -x "$launcher" ] || exit 77
 
+# The bus's socket lies in the runtime folder: one of its own, so that runs side by side, here or in
+# another build, never share a bus.
+runtime=$(mktemp -d) || exit 1
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR="$runtime"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-exec dbus-run-session -- sh -c '
+dbus-run-session -- sh -c '
     launcher=$1
     shift
     "$launcher" --launch-immediately &

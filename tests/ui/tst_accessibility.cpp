@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui/boxanswerer.h"
 #include "tests/ui/gamewindow.h"
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/formwindow.h"
@@ -157,28 +158,6 @@ QAccessibleInterface* news(GameWindow& game) {
     QAccessibleInterface* last = window->child(window->childCount() - 1);
     return last && last->role() == QAccessible::Notification ? last : nullptr;
 }
-
-// Answers every message box of a real program as it opens, Yes to "Play Again?", and notes
-// whether a given check held while each box was open.
-class BoxAnswerer : public QObject {
-public:
-    std::vector<QString> texts;
-    std::vector<bool> heldWhileOpen;
-    std::function<bool()> check = [] { return true; };
-
-    BoxAnswerer() { startTimer(5); }
-
-protected:
-    void timerEvent(QTimerEvent*) override {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || (!texts.empty() && texts.back() == box->text() && box->isHidden())) return;
-        texts.push_back(box->text());
-        heldWhileOpen.push_back(check());
-        QAbstractButton* answer =
-            box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes) : box->buttons().front();
-        answer->click();
-    }
-};
 
 const char* const kNotAnnounced = "the platform's accessibility is not active here: run beside an accessibility bus";
 

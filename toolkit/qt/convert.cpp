@@ -70,25 +70,14 @@ Key toKey(int qtKey) {
         return Key::Left;
     case Qt::Key_Right:
         return Key::Right;
-    case Qt::Key_Up:
-        return Key::Up;
     case Qt::Key_Down:
         return Key::Down;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return Key::Enter;
-    case Qt::Key_Space:
-        return Key::Space;
-    case Qt::Key_Escape:
-        return Key::Escape;
     case Qt::Key_F1:
         return Key::F1;
     case Qt::Key_N:
         return Key::N;
     case Qt::Key_Q:
         return Key::Q;
-    case Qt::Key_W:
-        return Key::W;
     case Qt::Key_H:
         return Key::H;
     case Qt::Key_Z:

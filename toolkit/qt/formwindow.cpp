@@ -1,6 +1,5 @@
 #include "toolkit/qt/formwindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -210,7 +209,8 @@ bool FormWindow::offerKey(const QKeyEvent& event) {
 
 // Only the window itself has the focus here; keys for its widgets were offered on their way in.
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-    if (QApplication::focusWidget() == this && offerKey(*event)) return;
+    const QWidget* focused = focusWidget();
+    if ((!focused || focused == this) && offerKey(*event)) return;
     QWidget::keyPressEvent(event);
 }
 
@@ -229,7 +229,7 @@ bool FormWindow::event(QEvent* event) {
 // or form behind it.
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     // A key that the focused widget leaves passes on to its frame: it was offered once already.
-    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget())
+    if (event->type() == QEvent::KeyPress && watched == focusWidget())
         return offerKey(*static_cast<QKeyEvent*>(event)) || QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::ToolTip && static_cast<QWidget*>(watched)->toolTip().isEmpty()) {
         QToolTip::hideText();

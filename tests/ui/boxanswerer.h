@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+// Answers every message box of a real program as it opens, Yes to "Play Again?" and the first
+// button elsewhere, after noting whether a check held while the box was open.
+class BoxAnswerer : public QObject {
+public:
+    std::vector<QString> texts;
+    std::vector<bool> heldWhileOpen;
+    std::function<bool()> check = [] { return true; };
+
+    BoxAnswerer() { startTimer(kPollMilliseconds); }
+
+protected:
+    void timerEvent(QTimerEvent*) override {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->property(kAnswered).toBool()) return;
+        box->setProperty(kAnswered, true);
+        texts.push_back(box->text());
+        heldWhileOpen.push_back(check());
+        QAbstractButton* yes = box->button(QMessageBox::Yes);
+        (yes ? yes : box->buttons().front())->click();
+    }
+
+private:
+    static constexpr int kPollMilliseconds = 5;
+    static constexpr const char* kAnswered = "answered";
+};
