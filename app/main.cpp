@@ -1,5 +1,5 @@
 #include "app/frmSplash.h"
-#include "app/options.h"
+#include "ui/options.h"
 #include "toolkit/application.h"
 #include "toolkit/program.h"
 

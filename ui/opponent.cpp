@@ -4,6 +4,7 @@
 #include "engine/thinker.h"
 #include "toolkit/program.h"
 #include "ui/frmDotrune.h"
+#include "ui/options.h"
 
 using toolkit::Index;
 
@@ -19,15 +20,14 @@ constexpr Index kMedium = 1;
 
 const char* const kOpponentCaptions[] = {"Another player", "Computer plays Red", "Computer plays Green"};
 const char* const kLevelCaptions[] = {"Easy", "Medium", "Hard"};
-// The command line's words for the same choices.
-const char* const kOpponentWords[] = {"", "red", "green"};
-const char* const kLevelWords[] = {"easy", "medium", "hard"};
 
-template <std::size_t N>
-Index indexOf(const char* const (&words)[N], const std::string& word, Index otherwise) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (word == words[i]) return static_cast<Index>(i);
-    return otherwise;
+// The place of an option's value in its list of values, as the command line gave it.
+std::optional<Index> valueGiven(const toolkit::Arguments& given, const toolkit::Option& option) {
+    const auto value = given.find(option.name);
+    if (value == given.end()) return std::nullopt;
+    for (std::size_t i = 0; i < option.values.size(); ++i)
+        if (option.values[i].name == value->second) return static_cast<Index>(i);
+    return std::nullopt;
 }
 
 template <std::size_t N>
@@ -82,11 +82,11 @@ void frmDotrune::SetUpOpponent() {
     mnuHint.clicked.connect([this] { ShowHint(); });
     mnuContext.add(mnuHint);
 
+    // The command line's colours follow another player in the menu; its levels are the menu's.
     const toolkit::Arguments& given = program().arguments();
-    const auto computer = given.find("computer");
-    const auto level = given.find("level");
-    check(mnuOpponent, computer == given.end() ? kAnotherPlayer : indexOf(kOpponentWords, computer->second, kAnotherPlayer));
-    check(mnuLevel, level == given.end() ? kMedium : indexOf(kLevelWords, level->second, kMedium));
+    const std::optional<Index> computer = valueGiven(given, options::kOptions[options::kComputer]);
+    check(mnuOpponent, computer ? static_cast<Index>(*computer + 1) : kAnotherPlayer);
+    check(mnuLevel, valueGiven(given, options::kOptions[options::kLevel]).value_or(kMedium));
     setContextMenu(&mnuContext);
     menuRequested.connect([this] { Form_MenuRequested(); });
 

@@ -8,6 +8,8 @@
 // manual page are all made from this table.
 namespace options {
 
+inline constexpr std::size_t kComputer = 0;
+inline constexpr std::size_t kLevel = 1;
 inline constexpr std::array<toolkit::Option, 2> kOptions{{
     {"computer", "colour", "The computer plays this colour, and a person the other.",
      {{{"red", "the computer plays Red"}, {"green", "the computer plays Green"}, {}}},
