@@ -257,7 +257,7 @@ inline std::string controlName(const toolkit::Control* control) {
 }
 
 struct Intent {
-    enum class Kind { Nothing, Drop, Begin, Restart, Help, First, Shape, Infinite, Step, Opponent, Computer };
+    enum class Kind { Nothing, Drop, Begin, Restart, Help, First, Shape, Infinite, Step, Opponent, Computer, Undo, Hint };
     Kind kind = Kind::Nothing;
     toolkit::Index index = 0;
     const toolkit::UpDown* spinner = nullptr;
@@ -391,6 +391,8 @@ inline Expected expect(const frmDotrune& f, const Snapshot& before, const Snapsh
         expectMove(e, before, intent.index);
         break;
     case Intent::Kind::Opponent:
+    case Intent::Kind::Undo:
+    case Intent::Kind::Hint:
         break;
     case Intent::Kind::Begin:
         if (before.beginEnabled) enterPlay(s);
@@ -427,6 +429,33 @@ inline Expected expect(const frmDotrune& f, const Snapshot& before, const Snapsh
     return e;
 }
 
+// ---- Undo ----
+
+// The game in play as it stood before each of its moves, oldest first.
+using Played = std::vector<Snapshot>;
+
+// How far an undo goes back: to before the last move; against the computer, to before the last
+// move that a person made, so that it is a person's turn again. Nothing outside a game in play,
+// nor before its first move, nor when the computer's first move is all there is.
+inline std::optional<std::size_t> undoneTo(const Snapshot& before, const Played& played) {
+    if (!before.inPlay() || played.empty()) return std::nullopt;
+    if (!before.computerPlays || before.computerToMove) return played.size() - 1;
+    for (std::size_t i = played.size(); i-- > 0;)
+        if (!played[i].computerToMove) return i;
+    return std::nullopt;
+}
+
+// The board, the counters and the turn as they were before the undone move; the rest as it is.
+inline Snapshot restored(const Snapshot& before, const Snapshot& then) {
+    Snapshot s = before;
+    s.cells = then.cells;
+    s.green = then.green;
+    s.red = then.red;
+    s.turn = then.turn;
+    s.dropEnabled = then.dropEnabled;
+    return s;
+}
+
 // ---- What must hold after every event, whatever it was ----
 
 // The counters of the game in play, counted from its Begin.
@@ -442,6 +471,7 @@ struct GameTally {
         greenMoves = redMoves = 0;
     }
     void moved(toolkit::Colour mover) { ++(mover == kGreen ? greenMoves : redMoves); }
+    void undone(toolkit::Colour mover) { --(mover == kGreen ? greenMoves : redMoves); }
     std::string left(int moves) const {
         if (infinite) return pieces;
         const std::optional<int> start = counterValue(pieces);

@@ -163,7 +163,7 @@ private:
         const char* name;
     };
     // Column keys weigh most in play; the rest move the focus and press what it is on.
-    static constexpr std::array<KeyChoice, 12> kKeys{{{Qt::Key_Left, {}, "Left"},
+    static constexpr std::array<KeyChoice, 14> kKeys{{{Qt::Key_Left, {}, "Left"},
                                                       {Qt::Key_Right, {}, "Right"},
                                                       {Qt::Key_Down, {}, "Down"},
                                                       {Qt::Key_Up, {}, "Up"},
@@ -174,9 +174,11 @@ private:
                                                       {Qt::Key_Return, {}, "Enter"},
                                                       {Qt::Key_Escape, {}, "Escape"},
                                                       {Qt::Key_F1, {}, "F1"},
-                                                      {Qt::Key_N, Qt::ControlModifier, "Ctrl+N"}}};
-    static constexpr std::array<double, 12> kKeysInPlay{10, 10, 20, 2, 20, 4, 2, 2, 2, 1, 0.3, 0.3};
-    static constexpr std::array<double, 12> kKeysInSetup{3, 3, 3, 4, 2, 12, 4, 6, 6, 1, 0.5, 1};
+                                                      {Qt::Key_N, Qt::ControlModifier, "Ctrl+N"},
+                                                      {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+                                                      {Qt::Key_H, {}, "H"}}};
+    static constexpr std::array<double, 14> kKeysInPlay{10, 10, 20, 2, 20, 4, 2, 2, 2, 1, 0.3, 0.3, 3, 2};
+    static constexpr std::array<double, 14> kKeysInSetup{3, 3, 3, 4, 2, 12, 4, 6, 6, 1, 0.5, 1, 0.5, 0.5};
 
     struct Hold {
         const toolkit::UpDown* spinner;
@@ -403,6 +405,14 @@ private:
         }
         if (key == Qt::Key_N && modifiers == Qt::ControlModifier) {
             intent.kind = s.beginEnabled ? K::Begin : K::Restart;
+            return intent;
+        }
+        if (s.inPlay() && key == Qt::Key_Z && modifiers == Qt::ControlModifier) {
+            intent.kind = K::Undo;
+            return intent;
+        }
+        if (s.inPlay() && key == Qt::Key_H) {
+            intent.kind = K::Hint;
             return intent;
         }
         if (onSpinner && (key == Qt::Key_Up || key == Qt::Key_Down))

@@ -49,6 +49,8 @@ struct Coverage {
     std::uint64_t againstTheComputer = 0;
     std::uint64_t keys = 0;
     std::uint64_t keyMoves = 0;
+    std::uint64_t undos = 0;
+    std::uint64_t hints = 0;
 
     void count(const Move& move, const Expected& e, const Snapshot& before) {
         const Intent& intent = move.intent;
@@ -64,6 +66,7 @@ struct Coverage {
         helps += e.helpRequests;
         keys += move.gesture == Move::Gesture::Key;
         keyMoves += move.gesture == Move::Gesture::Key && e.moved;
+        hints += intent.kind == Intent::Kind::Hint && before.inPlay() && !before.computerToMove;
     }
     std::string text() const {
         return std::to_string(games) + " games begun, " + std::to_string(moves) + " moves, " +
@@ -72,7 +75,8 @@ struct Coverage {
                std::to_string(corrections) + " settings corrected, " + std::to_string(repeats) + " arrow repeats, " +
                std::to_string(helps) + " help requests, " + std::to_string(keys) + " keys pressed, " +
                std::to_string(keyMoves) + " moves by key, " + std::to_string(againstTheComputer) +
-               " games against the computer, " + std::to_string(computerMoves) + " moves by the computer";
+               " games against the computer, " + std::to_string(computerMoves) + " moves by the computer, " +
+               std::to_string(undos) + " moves undone, " + std::to_string(hints) + " hints asked";
     }
 };
 
@@ -93,11 +97,19 @@ std::string outcomeFaults(const Expected& e, const Snapshot& after, const std::v
 }
 
 std::string judge(GameWindow& game, const Move& move, const Snapshot& before, const Snapshot& after,
-                  const std::vector<Shown>& shown, std::size_t helpBefore, GameTally& tally, Coverage& coverage) {
+                  const std::vector<Shown>& shown, std::size_t helpBefore, GameTally& tally, Played& played,
+                  Coverage& coverage) {
     if (move.aimedAt && move.hit != move.aimedAt)
         return "the player aimed at " + controlName(move.aimedAt) + " but the pointer is over " + controlName(move.hit);
 
-    const Expected e = expect(game.form, before, after, move.intent, shown);
+    Expected e = expect(game.form, before, after, move.intent, shown);
+    if (move.intent.kind == Intent::Kind::Undo)
+        if (const std::optional<std::size_t> to = undoneTo(before, played)) {
+            e.after = restored(before, played[*to]);
+            for (std::size_t i = *to; i < played.size(); ++i) tally.undone(played[i].turn);
+            played.resize(*to);
+            ++coverage.undos;
+        }
     coverage.count(move, e, before);
     std::vector<toolkit::MsgBox> boxes;
     for (const Shown& s : shown) boxes.push_back(s.box);
@@ -118,6 +130,8 @@ std::string judge(GameWindow& game, const Move& move, const Snapshot& before, co
 
     if (move.intent.kind == Intent::Kind::Begin && before.beginEnabled) tally.begin(after);
     if (e.moved) tally.moved(before.turn);
+    if (e.moved) played.push_back(before);
+    if (!after.inPlay() || (move.intent.kind == Intent::Kind::Begin && before.beginEnabled)) played.clear();
     if (const std::string d = stateFaults(after, tally); !d.empty()) return "state: " + d;
     if (const std::string d = viewFaults(game); !d.empty()) return "view: " + d;
     if (const std::string d = cursorFaults(game.form); !d.empty()) return "cursor: " + d;
@@ -155,6 +169,7 @@ void SoakTest::randomPlayKeepsEveryInvariant() {
         return answer;
     };
     GameTally tally;
+    Played played;
     Coverage coverage;
     std::deque<std::string> recent;
 
@@ -175,7 +190,7 @@ void SoakTest::randomPlayKeepsEveryInvariant() {
 
         recent.push_back(std::to_string(n) + ": " + move.description);
         if (recent.size() > kEventsRecalled) recent.pop_front();
-        if (fault.empty()) fault = judge(game, move, before, after, shown, helpBefore, tally, coverage);
+        if (fault.empty()) fault = judge(game, move, before, after, shown, helpBefore, tally, played, coverage);
         if (fault.empty()) continue;
         std::string report = "seed " + std::to_string(*seed) + ", event " + std::to_string(n) + " (" +
                              move.description + "): " + fault + "\nlast events:";
@@ -186,7 +201,8 @@ void SoakTest::randomPlayKeepsEveryInvariant() {
     }
     qInfo("%s", coverage.text().c_str());
     if (*events >= kDefaultEvents)
-        QVERIFY2(coverage.greenWins && coverage.redWins && coverage.draws && coverage.computerMoves,
+        QVERIFY2(coverage.greenWins && coverage.redWins && coverage.draws && coverage.computerMoves && coverage.undos &&
+                     coverage.hints,
                  "the player finished too few games");
 }
 
