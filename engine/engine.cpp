@@ -45,11 +45,10 @@ private:
 
 int easyMove(Position& position, Random& random) {
     const Geometry& geometry = position.geometry();
-    const Bitboard empty = position.empty();
     const Bitboard playable = position.playable();
-    const Bitboard wins = geometry.winningCells(position.pieces(position.toMove()), empty) & playable;
+    const Bitboard wins = position.threats(position.toMove()) & playable;
     if (wins != 0 && random.percent(kEasyTakesWinPercent)) return lowestBit(wins);
-    const Bitboard blocks = geometry.winningCells(position.pieces(position.toMove() ^ 1), empty) & playable;
+    const Bitboard blocks = position.threats(position.toMove() ^ 1) & playable;
     if (blocks != 0 && random.percent(kEasyBlocksPercent)) return lowestBit(blocks);
 
     const int noise = kEasyNoiseWindows * geometry.windowWeight(2) + 1;

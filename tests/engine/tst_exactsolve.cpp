@@ -57,6 +57,19 @@ public:
         }
         return false;
     }
+    // The empty cells where a piece of this side would make a line, as the engine's bits.
+    engine::Bitboard winningCells(int side, const engine::Geometry& geometry) {
+        engine::Bitboard cells = 0;
+        for (int row = 0; row < height_; ++row) {
+            for (int column = 0; column < width_; ++column) {
+                if (at(row, column) != kEmpty) continue;
+                set(row, column, side);
+                if (makesLine(row, column)) cells |= engine::bit(geometry.bitIndex(column, row));
+                set(row, column, kEmpty);
+            }
+        }
+        return cells;
+    }
     bool isFull() const {
         for (int column = 0; column < width_; ++column)
             if (landingRow(column) >= 0) return false;
@@ -122,7 +135,8 @@ void ExactSolveTest::exactSearchAgreesWithBruteForce_data() {
 
 // Random positions of random play, either colour first, each solved both ways: the values
 // must agree, and Hard's search to the end must know it is exact and choose a move that keeps
-// the value.
+// the value. The cells where either side would make a line, which the position keeps up to date
+// move by move, must be those that trying every empty cell finds.
 void ExactSolveTest::exactSearchAgreesWithBruteForce() {
     QFETCH(int, width);
     QFETCH(int, height);
@@ -159,6 +173,8 @@ void ExactSolveTest::exactSearchAgreesWithBruteForce() {
         ++sample;
         position.setToMove(mover);
         position.setRemaining(std::min(total - moves, width * height - moves));
+
+        for (const int side : {0, 1}) QCOMPARE(position.threats(side), brute.winningCells(side, geometry));
 
         const int expected = brute.value(mover, position.remaining());
         QCOMPARE(signOf(search.solve(position)), expected);
