@@ -21,8 +21,8 @@ constexpr int kEasyBlocksPercent = 70;
 constexpr int kEasyNoiseWindows = 30;  // the noise's range, in windows of two pieces' worth
 // Medium looks a few plies ahead; Hard as far as its time allows, deepening while less than
 // the soft limit has passed, and abandoning an iteration at the hard one.
-constexpr int kMediumDepth = 4;
-constexpr int kMediumNoiseWindows = 4;  // the noise's range, in windows of two pieces' worth
+constexpr int kMediumDepth = 5;
+constexpr int kMediumNoiseWindows = 2;  // the noise's range, in windows of two pieces' worth
 constexpr auto kMediumLimit = 40ms;
 constexpr auto kHardSoftLimit = 150ms;
 constexpr auto kHardLimit = 700ms;
