@@ -109,8 +109,8 @@ Thought Engine::choose(const Situation& situation, Level level, std::uint64_t se
         thought.nodes = static_cast<std::uint64_t>(geometry.width());
         break;
     case Level::Medium: {
-        const auto scores = search_->scoreMoves(position, kMediumDepth, Limits{kMediumDepth, kMediumLimit, kMediumLimit},
-                                                stop, geometry.centreFirst());
+        const auto scores = search_->scoreMoves(
+            position, kMediumDepth, Limits{kMediumDepth, kMediumLimit, kMediumLimit}, stop, geometry.centreFirst());
         cell = mediumMove(scores, geometry, random);
         thought.depth = kMediumDepth;
         thought.nodes = search_->nodes();

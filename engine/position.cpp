@@ -90,7 +90,8 @@ bool Geometry::hasLine(Bitboard pieces) const {
 }
 
 Position::Position(const Geometry& geometry)
-    : geometry_(&geometry), remaining_(geometry.cells()),
+    : geometry_(&geometry),
+      remaining_(geometry.cells()),
       windowCodes_(static_cast<std::size_t>(geometry.windowCount())) {}
 
 void Position::place(int side, int bitIndex) {

@@ -36,7 +36,6 @@ public:
     Geometry(int width, int height, int winLength);
 
     int width() const { return width_; }
-    int height() const { return height_; }
     int winLength() const { return winLength_; }
     int cells() const { return width_ * height_; }
     int bitIndex(int column, int rowFromBottom) const { return column * (height_ + 1) + rowFromBottom; }
@@ -103,7 +102,6 @@ public:
     int toMove() const { return side_; }
     Bitboard pieces(int side) const { return pieces_[static_cast<std::size_t>(side)]; }
     Bitboard occupied() const { return pieces_[0] | pieces_[1]; }
-    Bitboard empty() const { return geometry_->board() & ~occupied(); }
     // The cells where a piece would land now, one per column that is not full.
     Bitboard playable() const { return (occupied() + geometry_->bottom()) & geometry_->board(); }
     int remaining() const { return remaining_; }

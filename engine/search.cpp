@@ -34,8 +34,8 @@ const TranspositionTable::Entry* TranspositionTable::find(std::uint64_t key) con
 }
 
 void TranspositionTable::store(std::uint64_t key, int score, int depth, Bound bound, int cell) {
-    entries_[key % entries_.size()] = {key, score, static_cast<std::int8_t>(depth), bound,
-                                       static_cast<std::int8_t>(cell), age_};
+    entries_[key % entries_.size()] = {
+        key, score, static_cast<std::int8_t>(depth), bound, static_cast<std::int8_t>(cell), age_};
 }
 
 Search::Search(Clock clock) : clock_(std::move(clock)) {}
@@ -235,8 +235,7 @@ RootResult Search::think(Position& position, const Limits& limits, const std::at
 }
 
 std::vector<std::pair<int, int>> Search::scoreMoves(Position& position, int depth, const Limits& limits,
-                                                    const std::atomic<bool>& stop,
-                                                    const std::vector<int>& rootOrder) {
+                                                    const std::atomic<bool>& stop, const std::vector<int>& rootOrder) {
     prepare(&stop, limits);
     std::vector<std::pair<int, int>> scores;
     const int deepest = std::min(depth, position.remaining());

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 #include <QtGlobal>
-
 #include <chrono>
 #include <memory>
 
@@ -22,7 +21,9 @@ inline engine::Situation situationOf(const QStringList& rows, engine::Player toM
             const char cell = rows[row][column].toLatin1();
             if (cell != '.' && cell != 'G' && cell != 'R') qFatal("no cell is drawn as '%c'", cell);
             situation.cells[static_cast<std::size_t>(row * engine::kColumns + column)] =
-                cell == 'G' ? engine::Cell::Green : cell == 'R' ? engine::Cell::Red : engine::Cell::Empty;
+                cell == 'G'   ? engine::Cell::Green
+                : cell == 'R' ? engine::Cell::Red
+                              : engine::Cell::Empty;
         }
     }
     situation.toMove = toMove;

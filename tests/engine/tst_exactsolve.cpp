@@ -1,5 +1,4 @@
 #include <QtTest>
-
 #include <array>
 #include <atomic>
 #include <random>
@@ -20,7 +19,8 @@ public:
 
     // 1: the player to move wins, 0: drawn, -1: lost; for a game that is not over.
     int value(int mover, int remaining) {
-        const std::uint64_t key = (code() * 64 + static_cast<std::uint64_t>(remaining)) * 2 + static_cast<std::uint64_t>(mover);
+        const std::uint64_t key =
+            (code() * 64 + static_cast<std::uint64_t>(remaining)) * 2 + static_cast<std::uint64_t>(mover);
         if (const auto known = memo_.find(key); known != memo_.end()) return known->second;
         int best = -1;
         for (int column = 0; column < width_; ++column) {
@@ -35,7 +35,9 @@ public:
     }
 
     // The value for the mover of dropping a piece into this column.
-    int valueOfDrop(int mover, int remaining, int column) { return valueOfMove(mover, remaining, landingRow(column), column); }
+    int valueOfDrop(int mover, int remaining, int column) {
+        return valueOfMove(mover, remaining, landingRow(column), column);
+    }
 
     int landingRow(int column) const {
         for (int row = 0; row < height_; ++row)
@@ -50,7 +52,8 @@ public:
             for (const int sign : {1, -1}) {
                 int r = row + sign * dr;
                 int c = column + sign * dc;
-                for (; r >= 0 && r < height_ && c >= 0 && c < width_ && at(r, c) == mine; r += sign * dr, c += sign * dc)
+                for (; r >= 0 && r < height_ && c >= 0 && c < width_ && at(r, c) == mine;
+                     r += sign * dr, c += sign * dc)
                     ++run;
             }
             if (run >= winLength_) return true;
@@ -94,7 +97,8 @@ private:
     }
     std::uint64_t code() const {
         std::uint64_t code = 0;
-        for (int i = 0; i < width_ * height_; ++i) code = code * 3 + static_cast<std::uint64_t>(cells_[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < width_ * height_; ++i)
+            code = code * 3 + static_cast<std::uint64_t>(cells_[static_cast<std::size_t>(i)]);
         return code;
     }
 

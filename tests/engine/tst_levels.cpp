@@ -1,5 +1,4 @@
 #include <QtTest>
-
 #include <atomic>
 #include <set>
 

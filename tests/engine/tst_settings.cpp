@@ -1,5 +1,4 @@
 #include <QtTest>
-
 #include <atomic>
 
 #include "engine/engine.h"
@@ -21,9 +20,7 @@ using namespace std::chrono_literals;
 // Each read of the clock is 20 ms: Hard stops deepening after a few reads.
 constexpr auto kTick = 20ms;
 constexpr std::array kLevels{Level::Easy, Level::Medium, Level::Hard};
-const char* nameOf(Level level) {
-    return level == Level::Easy ? "easy" : level == Level::Medium ? "medium" : "hard";
-}
+const char* nameOf(Level level) { return level == Level::Easy ? "easy" : level == Level::Medium ? "medium" : "hard"; }
 
 // A full board on which no colour has three in a line: pairs along each row, each row shifted
 // by two.
