@@ -74,7 +74,7 @@ private slots:
     void theLastPiecesDecideTheGame();
     void aLineOfEightWithTheEighthPiece_data();
     void aLineOfEightWithTheEighthPiece();
-    void unlimitedPiecesIgnoreTheCounters();
+    void everyLevelPlaysTheFirstMove();
 };
 
 void SettingsTest::noMoveOnceTheGameIsOver_data() {
@@ -183,8 +183,11 @@ void SettingsTest::aLineOfEightWithTheEighthPiece() {
     }
 }
 
-void SettingsTest::unlimitedPiecesIgnoreTheCounters() {
+// Also with as few pieces as the line is long, and with unlimited pieces whatever the counters
+// say.
+void SettingsTest::everyLevelPlaysTheFirstMove() {
     for (const Level level : kLevels) {
+        QVERIFY(chosenColumn(situationOf(kEmpty, Player::Green, 8, 8, 8), level) >= 0);
         QVERIFY(chosenColumn(situationOf(kEmpty, Player::Green, 4, 0, 0, true), level) >= 0);
         QVERIFY(chosenColumn(situationOf(kEmpty, Player::Red, 8, 8, 8, true), level) >= 0);
     }
