@@ -109,7 +109,7 @@ public:
     std::uint64_t key() const { return key_; }
     // The empty cells where a side would complete a line, kept up to date move by move.
     Bitboard threats(int side) const { return threats_[static_cast<std::size_t>(side)]; }
-    // The window count, from the side to move's point of view.
+    // The windows' worth (see Geometry::worth), from the side to move's point of view.
     int balance() const { return side_ == 0 ? balance_ : -balance_; }
 
     // Setting up: a piece put on a cell without a move, and the moves left.
