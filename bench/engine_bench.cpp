@@ -39,8 +39,7 @@ struct Setting {
     int pieces;
 };
 constexpr std::array kSettings{Setting{"default (line 4, 20 pieces)", 4, 20}, Setting{"line 3", 3, 20},
-                               Setting{"line 5", 5, 20}, Setting{"line 8", 8, 20},
-                               Setting{"5 pieces each", 4, 5}};
+                               Setting{"line 5", 5, 20}, Setting{"line 8", 8, 20}, Setting{"5 pieces each", 4, 5}};
 
 enum class Kind { Random, Greedy, Easy, Medium, Hard };
 constexpr std::array kKindNames{"Random", "Greedy", "Easy", "Medium", "Hard"};
@@ -64,9 +63,7 @@ std::uint64_t mix(std::uint64_t x) {
 // The referee, written apart from the engine: a drop, a line through the dropped piece, a draw.
 Cell cellOf(Player player) { return player == Player::Green ? Cell::Green : Cell::Red; }
 Cell& at(Situation& s, int row, int column) { return s.cells[static_cast<std::size_t>(row * kColumns + column)]; }
-Cell at(const Situation& s, int row, int column) {
-    return s.cells[static_cast<std::size_t>(row * kColumns + column)];
-}
+Cell at(const Situation& s, int row, int column) { return s.cells[static_cast<std::size_t>(row * kColumns + column)]; }
 
 int landingRow(const Situation& s, int column) {
     for (int row = kRows - 1; row >= 0; --row)
@@ -261,9 +258,10 @@ struct BenchPosition {
     int depth;
 };
 constexpr std::array kBenchPositions{
-    BenchPosition{4, "", 12},       BenchPosition{4, "5545", 12},     BenchPosition{4, "5657", 12},
-    BenchPosition{4, "5656443", 12}, BenchPosition{3, "55", 12},       BenchPosition{5, "545434", 11},
-    BenchPosition{8, "55443", 10},   BenchPosition{4, "a0a0519283746", 12},
+    BenchPosition{4, "", 12},      BenchPosition{4, "5545", 12},
+    BenchPosition{4, "5657", 12},  BenchPosition{4, "5656443", 12},
+    BenchPosition{3, "55", 12},    BenchPosition{5, "545434", 11},
+    BenchPosition{8, "55443", 10}, BenchPosition{4, "a0a0519283746", 12},
 };
 
 void runBench() {
@@ -281,8 +279,8 @@ void runBench() {
         const auto begun = Clock::now();
         const int score = search.searchDepth(position, b.depth);
         const std::chrono::duration<double> spent = Clock::now() - begun;
-        std::printf("  line %d, moves \"%s\", depth %2d: score %8d, %12llu positions, %7.1f ms\n", b.winLength,
-                    b.moves, b.depth, score, static_cast<unsigned long long>(search.nodes()), 1e3 * spent.count());
+        std::printf("  line %d, moves \"%s\", depth %2d: score %8d, %12llu positions, %7.1f ms\n", b.winLength, b.moves,
+                    b.depth, score, static_cast<unsigned long long>(search.nodes()), 1e3 * spent.count());
         nodes += search.nodes();
         seconds += spent.count();
     }
@@ -313,7 +311,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--threads" && i + 1 < argc) {
             threads = std::max(1, std::atoi(argv[++i]));
         } else {
-            std::fprintf(stderr, "usage: %s [bench] [--games N] [--threads N] [--quick] [--setting I] [--pairing I]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [bench] [--games N] [--threads N] [--quick] [--setting I] [--pairing I]\n",
+                         argv[0]);
             return 2;
         }
     }

@@ -6,6 +6,7 @@
 
 #include "engine/position.h"
 #include "engine/search.h"
+#include "engine/situation.h"
 
 namespace engine {
 
@@ -20,8 +21,8 @@ constexpr int kEasyBlocksPercent = 70;
 constexpr int kEasyNoiseWindows = 30;  // the noise's range, in windows of two pieces' worth
 // Medium looks a few plies ahead; Hard as far as its time allows, deepening while less than
 // the soft limit has passed, and abandoning an iteration at the hard one.
-constexpr int kMediumDepth = 4;
-constexpr int kMediumNoiseWindows = 4;  // the noise's range, in windows of two pieces' worth
+constexpr int kMediumDepth = 5;
+constexpr int kMediumNoiseWindows = 2;  // the noise's range, in windows of two pieces' worth
 constexpr auto kMediumLimit = 40ms;
 constexpr auto kHardSoftLimit = 150ms;
 constexpr auto kHardLimit = 700ms;
@@ -42,37 +43,12 @@ private:
     std::uint64_t state_;
 };
 
-// The window's rows count from the top, the bitboard's from the bottom.
-Position positionOf(const Situation& situation, const Geometry& geometry) {
-    Position position(geometry);
-    int taken = 0;
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            const Cell cell = situation.cells[static_cast<std::size_t>(row * kColumns + column)];
-            if (cell == Cell::Empty) continue;
-            position.place(cell == Cell::Green ? 0 : 1, geometry.bitIndex(column, kRows - 1 - row));
-            ++taken;
-        }
-    }
-    position.setToMove(situation.toMove == Player::Green ? 0 : 1);
-    const int empty = kCells - taken;
-    const int piecesLeft = std::max(0, situation.greenLeft) + std::max(0, situation.redLeft);
-    position.setRemaining(situation.unlimited ? empty : std::min(empty, piecesLeft));
-    return position;
-}
-
-bool isOver(const Position& position) {
-    const Geometry& geometry = position.geometry();
-    return position.remaining() == 0 || geometry.hasLine(position.pieces(0)) || geometry.hasLine(position.pieces(1));
-}
-
 int easyMove(Position& position, Random& random) {
     const Geometry& geometry = position.geometry();
-    const Bitboard empty = position.empty();
     const Bitboard playable = position.playable();
-    const Bitboard wins = geometry.winningCells(position.pieces(position.toMove()), empty) & playable;
+    const Bitboard wins = position.threats(position.toMove()) & playable;
     if (wins != 0 && random.percent(kEasyTakesWinPercent)) return lowestBit(wins);
-    const Bitboard blocks = geometry.winningCells(position.pieces(position.toMove() ^ 1), empty) & playable;
+    const Bitboard blocks = position.threats(position.toMove() ^ 1) & playable;
     if (blocks != 0 && random.percent(kEasyBlocksPercent)) return lowestBit(blocks);
 
     const int noise = kEasyNoiseWindows * geometry.windowWeight(2) + 1;
@@ -133,8 +109,8 @@ Thought Engine::choose(const Situation& situation, Level level, std::uint64_t se
         thought.nodes = static_cast<std::uint64_t>(geometry.width());
         break;
     case Level::Medium: {
-        const auto scores = search_->scoreMoves(position, kMediumDepth, Limits{kMediumDepth, kMediumLimit, kMediumLimit},
-                                                stop, geometry.centreFirst());
+        const auto scores = search_->scoreMoves(
+            position, kMediumDepth, Limits{kMediumDepth, kMediumLimit, kMediumLimit}, stop, geometry.centreFirst());
         cell = mediumMove(scores, geometry, random);
         thought.depth = kMediumDepth;
         thought.nodes = search_->nodes();

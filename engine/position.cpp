@@ -44,8 +44,13 @@ Geometry::Geometry(int width, int height, int winLength) : width_(width), height
                 const int lastColumn = column + dc * (winLength - 1);
                 const int lastRow = row + dr * (winLength - 1);
                 if (lastColumn >= width || lastRow < 0 || lastRow >= height) continue;
-                for (int k = 0; k < winLength; ++k)
-                    through[static_cast<std::size_t>(bitIndex(column + dc * k, row + dr * k))].push_back(windowCount_);
+                Bitboard cells = 0;
+                for (int k = 0; k < winLength; ++k) {
+                    const int cell = bitIndex(column + dc * k, row + dr * k);
+                    through[static_cast<std::size_t>(cell)].push_back(windowCount_);
+                    cells |= bit(cell);
+                }
+                windowCells_.push_back(cells);
                 ++windowCount_;
             }
         }
@@ -67,6 +72,7 @@ Geometry::Geometry(int width, int height, int winLength) : width_(width), height
             worth_[static_cast<std::size_t>(green * kGreenCode + red * kRedCode)] = worth;
         }
     }
+    threatCode_ = {(winLength - 1) * kGreenCode, (winLength - 1) * kRedCode};
 
     // Fixed keys, so that the same position always searches the same way.
     std::uint64_t state = 0x5EED0F11E5ULL;
@@ -83,53 +89,9 @@ bool Geometry::hasLine(Bitboard pieces) const {
     return false;
 }
 
-namespace {
-
-// A cell completes a line when, along some direction, `before` pieces lie just below it and
-// `length - 1 - before` just above it. One instance per line length, so that the loops unroll.
-template <int length>
-Bitboard winningCellsOf(Bitboard pieces, Bitboard empty, const std::array<int, 4>& shifts) {
-    Bitboard cells = 0;
-    for (const int shift : shifts) {
-        std::array<Bitboard, length> below;
-        std::array<Bitboard, length> above;
-        below[0] = above[0] = ~Bitboard{0};
-        Bitboard down = pieces;
-        Bitboard up = pieces;
-        for (std::size_t k = 1; k < length; ++k) {
-            down <<= shift;
-            up >>= shift;
-            below[k] = below[k - 1] & down;
-            above[k] = above[k - 1] & up;
-        }
-        for (std::size_t before = 0; before < length; ++before) cells |= below[before] & above[length - 1 - before];
-    }
-    return cells & empty;
-}
-
-}  // namespace
-
-Bitboard Geometry::winningCells(Bitboard pieces, Bitboard empty) const {
-    switch (winLength_) {
-    case 2:
-        return winningCellsOf<2>(pieces, empty, shifts_);
-    case 3:
-        return winningCellsOf<3>(pieces, empty, shifts_);
-    case 4:
-        return winningCellsOf<4>(pieces, empty, shifts_);
-    case 5:
-        return winningCellsOf<5>(pieces, empty, shifts_);
-    case 6:
-        return winningCellsOf<6>(pieces, empty, shifts_);
-    case 7:
-        return winningCellsOf<7>(pieces, empty, shifts_);
-    default:
-        return winningCellsOf<8>(pieces, empty, shifts_);
-    }
-}
-
 Position::Position(const Geometry& geometry)
-    : geometry_(&geometry), remaining_(geometry.cells()),
+    : geometry_(&geometry),
+      remaining_(geometry.cells()),
       windowCodes_(static_cast<std::size_t>(geometry.windowCount())) {}
 
 void Position::place(int side, int bitIndex) {
@@ -160,14 +122,38 @@ void Position::undo(int bitIndex) {
 }
 
 void Position::count(int side, int bitIndex, int delta) {
+    // Locals throughout: the codes are bytes, and a store through a byte could be any member.
+    const Geometry& geometry = *geometry_;
     const int step = (side == 0 ? Geometry::kGreenCode : Geometry::kRedCode) * delta;
-    const auto [first, last] = geometry_->windowRange(bitIndex);
+    const int ownThreat = geometry.threatCode(side);
+    const int theirThreat = geometry.threatCode(side ^ 1);
+    const Bitboard occupiedElsewhere = occupied() | bit(bitIndex);
+    std::uint8_t* const codes = windowCodes_.data();
+    int balance = balance_;
+    const auto [first, last] = geometry.windowRange(bitIndex);
     for (int i = first; i < last; ++i) {
-        auto& code = windowCodes_[static_cast<std::size_t>(geometry_->windowThrough(i))];
-        balance_ -= geometry_->worth(code);
-        code = static_cast<std::uint8_t>(code + step);
-        balance_ += geometry_->worth(code);
+        const int window = geometry.windowThrough(i);
+        const int before = codes[window];
+        const int after = before + step;
+        balance += geometry.worth(after) - geometry.worth(before);
+        codes[window] = static_cast<std::uint8_t>(after);
+        // The cell is the other side's last gap in this window while it is empty; the one gap
+        // left beside it is this side's while the cell holds this side's piece; and the cell is
+        // this side's gap when the window is full of its pieces but for it.
+        const int with = delta > 0 ? after : before;
+        const int without = delta > 0 ? before : after;
+        if (without == theirThreat) threat(side ^ 1, bitIndex, -delta);
+        if (with == ownThreat) threat(side, lowestBit(geometry.windowCells(window) & ~occupiedElsewhere), delta);
+        if (without == ownThreat) threat(side, bitIndex, -delta);
     }
+    balance_ = balance;
+}
+
+void Position::threat(int side, int bitIndex, int delta) {
+    auto& count = threatCounts_[static_cast<std::size_t>(side)][static_cast<std::size_t>(bitIndex)];
+    count = static_cast<std::uint8_t>(count + delta);
+    auto& cells = threats_[static_cast<std::size_t>(side)];
+    cells = count != 0 ? cells | bit(bitIndex) : cells & ~bit(bitIndex);
 }
 
 }  // namespace engine

@@ -36,7 +36,6 @@ public:
     Geometry(int width, int height, int winLength);
 
     int width() const { return width_; }
-    int height() const { return height_; }
     int winLength() const { return winLength_; }
     int cells() const { return width_ * height_; }
     int bitIndex(int column, int rowFromBottom) const { return column * (height_ + 1) + rowFromBottom; }
@@ -49,8 +48,6 @@ public:
     const std::vector<int>& centreFirst() const { return centreFirst_; }
 
     bool hasLine(Bitboard pieces) const;
-    // The empty cells that would complete a line of these pieces.
-    Bitboard winningCells(Bitboard pieces, Bitboard empty) const;
 
     int windowCount() const { return windowCount_; }
     // The windows through a cell, as a range of indices into windowsThrough().
@@ -65,7 +62,10 @@ public:
     // is worth to Green.
     static constexpr int kGreenCode = 1;
     static constexpr int kRedCode = kMaxLine + 1;
-    int worth(std::uint8_t code) const { return worth_[code]; }
+    int worth(int code) const { return worth_[static_cast<std::size_t>(code)]; }
+    // The code of a window that one side fills but for one cell, with none of the other's.
+    int threatCode(int side) const { return threatCode_[static_cast<std::size_t>(side)]; }
+    Bitboard windowCells(int window) const { return windowCells_[static_cast<std::size_t>(window)]; }
     std::uint64_t zobrist(int side, int bitIndex) const {
         return zobrist_[static_cast<std::size_t>(side)][static_cast<std::size_t>(bitIndex)];
     }
@@ -81,6 +81,8 @@ private:
     std::array<Bitboard, kMaxWidth> columnMask_{};
     std::vector<int> centreFirst_;
     int windowCount_ = 0;
+    std::vector<Bitboard> windowCells_;
+    std::array<int, 2> threatCode_{};
     std::vector<int> windowStart_;
     std::vector<int> windowsThrough_;
     std::array<int, kMaxLine + 1> windowWeight_{};
@@ -100,13 +102,14 @@ public:
     int toMove() const { return side_; }
     Bitboard pieces(int side) const { return pieces_[static_cast<std::size_t>(side)]; }
     Bitboard occupied() const { return pieces_[0] | pieces_[1]; }
-    Bitboard empty() const { return geometry_->board() & ~occupied(); }
     // The cells where a piece would land now, one per column that is not full.
     Bitboard playable() const { return (occupied() + geometry_->bottom()) & geometry_->board(); }
     int remaining() const { return remaining_; }
     int ply() const { return ply_; }
     std::uint64_t key() const { return key_; }
-    // The window count, from the side to move's point of view.
+    // The empty cells where a side would complete a line, kept up to date move by move.
+    Bitboard threats(int side) const { return threats_[static_cast<std::size_t>(side)]; }
+    // The windows' worth (see Geometry::worth), from the side to move's point of view.
     int balance() const { return side_ == 0 ? balance_ : -balance_; }
 
     // Setting up: a piece put on a cell without a move, and the moves left.
@@ -120,7 +123,9 @@ public:
     void undo(int bitIndex);
 
 private:
+    // A piece added to (delta 1) or taken from (-1) the windows through its cell.
     void count(int side, int bitIndex, int delta);
+    void threat(int side, int bitIndex, int delta);
 
     const Geometry* geometry_;
     std::array<Bitboard, 2> pieces_{};
@@ -130,6 +135,9 @@ private:
     std::uint64_t key_ = 0;
     int balance_ = 0;  // Green's windows' worth minus Red's
     std::vector<std::uint8_t> windowCodes_;
+    std::array<Bitboard, 2> threats_{};
+    // How many windows make each cell a side's winning cell.
+    std::array<std::array<std::uint8_t, 128>, 2> threatCounts_{};
 };
 
 }  // namespace engine

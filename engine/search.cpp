@@ -34,8 +34,8 @@ const TranspositionTable::Entry* TranspositionTable::find(std::uint64_t key) con
 }
 
 void TranspositionTable::store(std::uint64_t key, int score, int depth, Bound bound, int cell) {
-    entries_[key % entries_.size()] = {key, score, static_cast<std::int8_t>(depth), bound,
-                                       static_cast<std::int8_t>(cell), age_};
+    entries_[key % entries_.size()] = {
+        key, score, static_cast<std::int8_t>(depth), bound, static_cast<std::int8_t>(cell), age_};
 }
 
 Search::Search(Clock clock) : clock_(std::move(clock)) {}
@@ -82,22 +82,21 @@ int Search::orderMoves(const Position& position, Bitboard moves, int ttCell, std
     return count;
 }
 
-int Search::negamax(Position& position, int depth, int alpha, int beta, Bitboard ownWins) {
+int Search::negamax(Position& position, int depth, int alpha, int beta) {
     ++nodes_;
     if ((nodes_ & kPollMask) == 0 && outOfTime()) aborted_ = true;
     if (aborted_) return 0;
     if (position.remaining() == 0) return 0;
 
-    const Geometry& geometry = position.geometry();
     const int ply = position.ply();
-    const Bitboard empty = position.empty();
     const Bitboard playable = position.playable();
+    const Bitboard ownWins = position.threats(position.toMove());
     if ((ownWins & playable) != 0) return kWin - (ply + 1);
     if (position.remaining() == 1) return 0;
 
     // Never let the other side win next move: block its one winning cell (two cannot both be
     // blocked), and never play just below a cell where it would win.
-    const Bitboard theirWins = geometry.winningCells(position.pieces(position.toMove() ^ 1), empty);
+    const Bitboard theirWins = position.threats(position.toMove() ^ 1);
     Bitboard moves = playable;
     if (const Bitboard forced = theirWins & playable; forced != 0) {
         if ((forced & (forced - 1)) != 0) return -(kWin - (ply + 2));
@@ -131,15 +130,13 @@ int Search::negamax(Position& position, int depth, int alpha, int beta, Bitboard
     int bestCell = -1;
     for (int i = 0; i < count; ++i) {
         const int cell = cells[static_cast<std::size_t>(i)];
-        // The other side's winning cells are the same after this move, but for the one taken.
-        const Bitboard next = theirWins & ~bit(cell);
         position.play(cell);
         int score = 0;
         if (i == 0) {
-            score = -negamax(position, depth - 1, -beta, -alpha, next);
+            score = -negamax(position, depth - 1, -beta, -alpha);
         } else {
-            score = -negamax(position, depth - 1, -alpha - 1, -alpha, next);
-            if (score > alpha && score < beta) score = -negamax(position, depth - 1, -beta, -alpha, next);
+            score = -negamax(position, depth - 1, -alpha - 1, -alpha);
+            if (score > alpha && score < beta) score = -negamax(position, depth - 1, -beta, -alpha);
         }
         position.undo(cell);
         if (aborted_) return 0;
@@ -166,15 +163,14 @@ int Search::negamax(Position& position, int depth, int alpha, int beta, Bitboard
 
 std::vector<int> Search::rootMoves(const Position& position, const std::vector<int>& rootOrder) const {
     const Geometry& geometry = position.geometry();
-    const Bitboard empty = position.empty();
     const Bitboard playable = position.playable();
     Bitboard moves = playable;
     // A win first; else the moves that do not hand the other side a win next move, if there are
     // any; all of them otherwise.
-    if (const Bitboard wins = geometry.winningCells(position.pieces(position.toMove()), empty) & playable; wins != 0) {
+    if (const Bitboard wins = position.threats(position.toMove()) & playable; wins != 0) {
         moves = wins;
     } else {
-        const Bitboard theirWins = geometry.winningCells(position.pieces(position.toMove() ^ 1), empty);
+        const Bitboard theirWins = position.threats(position.toMove() ^ 1);
         if (const Bitboard forced = theirWins & playable; forced != 0) moves = forced;
         if (position.remaining() > 1 && (moves & ~(theirWins >> 1)) != 0) moves &= ~(theirWins >> 1);
     }
@@ -188,13 +184,9 @@ std::vector<int> Search::rootMoves(const Position& position, const std::vector<i
 }
 
 int Search::searchChild(Position& position, int cell, int depth, int alpha, int beta) {
-    const Geometry& geometry = position.geometry();
-    if ((geometry.winningCells(position.pieces(position.toMove()), position.empty()) & bit(cell)) != 0)
-        return kWin - (position.ply() + 1);
-    // The other side's winning cells are the same after this move, but for the one taken.
-    const Bitboard next = geometry.winningCells(position.pieces(position.toMove() ^ 1), position.empty()) & ~bit(cell);
+    if ((position.threats(position.toMove()) & bit(cell)) != 0) return kWin - (position.ply() + 1);
     position.play(cell);
-    const int score = -negamax(position, depth - 1, -beta, -alpha, next);
+    const int score = -negamax(position, depth - 1, -beta, -alpha);
     position.undo(cell);
     return score;
 }
@@ -243,8 +235,7 @@ RootResult Search::think(Position& position, const Limits& limits, const std::at
 }
 
 std::vector<std::pair<int, int>> Search::scoreMoves(Position& position, int depth, const Limits& limits,
-                                                    const std::atomic<bool>& stop,
-                                                    const std::vector<int>& rootOrder) {
+                                                    const std::atomic<bool>& stop, const std::vector<int>& rootOrder) {
     prepare(&stop, limits);
     std::vector<std::pair<int, int>> scores;
     const int deepest = std::min(depth, position.remaining());
@@ -263,8 +254,7 @@ int Search::solve(Position& position) { return searchDepth(position, position.re
 
 int Search::searchDepth(Position& position, int depth) {
     prepare(nullptr, Limits{});
-    const Bitboard ownWins = position.geometry().winningCells(position.pieces(position.toMove()), position.empty());
-    return negamax(position, depth, -kInfinity, kInfinity, ownWins);
+    return negamax(position, depth, -kInfinity, kInfinity);
 }
 
 }  // namespace engine

@@ -84,8 +84,7 @@ public:
     std::uint64_t nodes() const { return nodes_; }
 
 private:
-    // ownWins: the cells where the side to move would complete a line, which its parent knows.
-    int negamax(Position& position, int depth, int alpha, int beta, Bitboard ownWins);
+    int negamax(Position& position, int depth, int alpha, int beta);
     std::vector<int> rootMoves(const Position& position, const std::vector<int>& rootOrder) const;
     // The score of one of the root's moves, searched to depth within (alpha, beta).
     int searchChild(Position& position, int cell, int depth, int alpha, int beta);

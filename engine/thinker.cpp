@@ -17,8 +17,7 @@ Thinker::~Thinker() {
     thread_.join();
 }
 
-void Thinker::start(const Situation& situation, Level level, std::uint64_t seed,
-                    std::function<void(int column)> done) {
+void Thinker::start(const Situation& situation, Level level, std::uint64_t seed, std::function<void(int column)> done) {
     {
         const std::lock_guard lock(mutex_);
         job_ = Job{situation, level, seed, std::move(done)};

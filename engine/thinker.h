@@ -23,7 +23,8 @@ public:
 
     // Start thinking about a situation. When the thought is done, done is called on the
     // thinker's thread with the column; a thought that was cancelled or replaced by a newer one
-    // never calls it.
+    // never calls it. done must return quickly and must not call the thinker: it runs while the
+    // thinker holds its lock, which is what lets cancel() promise that no older answer follows.
     void start(const Situation& situation, Level level, std::uint64_t seed, std::function<void(int column)> done);
     // Stop the running thought, if any.
     void cancel();

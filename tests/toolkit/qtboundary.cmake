@@ -1,14 +1,24 @@
 # Fails when a file of the rules, the window, the start-up or the toolkit's control model
-# includes a Qt header. Only toolkit/qt/ may. Run as: cmake -DROOT=<source dir> -P qtboundary.cmake
+# includes a Qt header. Only toolkit/qt/ may. The computer's engine includes neither Qt nor any
+# other part of the game. Run as: cmake -DROOT=<source dir> -P qtboundary.cmake
 file(GLOB_RECURSE sources LIST_DIRECTORIES false
      ${ROOT}/rules/*.h ${ROOT}/rules/*.cpp ${ROOT}/ui/*.h ${ROOT}/ui/*.cpp ${ROOT}/app/*.h ${ROOT}/app/*.cpp)
 file(GLOB model LIST_DIRECTORIES false ${ROOT}/toolkit/*.h ${ROOT}/toolkit/*.cpp)
-list(APPEND sources ${model})
+file(GLOB_RECURSE engine LIST_DIRECTORIES false ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp)
+list(APPEND sources ${model} ${engine})
 
 set(qt_include "#[ \t]*include[ \t]*[<\"](Qt[A-Za-z]*/|Q[A-Z][A-Za-z]*[>\"]|q[a-z0-9_]+\\.h[>\"])")
+set(game_include "#[ \t]*include[ \t]*[<\"](toolkit|ui|rules|app)/")
 set(leaks "")
 foreach(source IN LISTS sources)
     file(STRINGS ${source} lines REGEX "${qt_include}")
+    foreach(line IN LISTS lines)
+        file(RELATIVE_PATH name ${ROOT} ${source})
+        string(APPEND leaks "\n  ${name}: ${line}")
+    endforeach()
+endforeach()
+foreach(source IN LISTS engine)
+    file(STRINGS ${source} lines REGEX "${game_include}")
     foreach(line IN LISTS lines)
         file(RELATIVE_PATH name ${ROOT} ${source})
         string(APPEND leaks "\n  ${name}: ${line}")
@@ -19,5 +29,5 @@ if(NOT sources)
     message(FATAL_ERROR "No sources found under ${ROOT}")
 endif()
 if(leaks)
-    message(FATAL_ERROR "Qt is included outside toolkit/qt/:${leaks}")
+    message(FATAL_ERROR "Qt or the game is included where it must not be:${leaks}")
 endif()

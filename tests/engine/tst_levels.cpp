@@ -1,0 +1,99 @@
+#include <QtTest>
+#include <atomic>
+#include <set>
+
+#include "engine/engine.h"
+#include "tests/engine/situationtext.h"
+
+using engine::Level;
+using engine::Player;
+using situationtext::situationOf;
+
+Q_DECLARE_METATYPE(engine::Level)
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kTick = 20ms;
+constexpr int kSeeds = 100;
+
+const QStringList kEmpty{
+    "...........", "...........", "...........", "...........",
+    "...........", "...........", "...........", "...........",
+};
+// Green makes a row in column 4, and nowhere else.
+const QStringList kRowShort{
+    "...........", "...........", "...........", "...........",
+    "...........", "...........", "...........", "RGGG.RR..R.",
+};
+const QStringList kMiddleGame{
+    "...........", "...........", "...........", "...........",
+    "...........", "....R......", "...GGR.....", "..RGRGG.R..",
+};
+
+int countChoices(const engine::Situation& situation, Level level, int column) {
+    engine::Engine engine;
+    const std::atomic<bool> stop = false;
+    int count = 0;
+    for (std::uint64_t seed = 0; seed < kSeeds; ++seed)
+        if (engine.choose(situation, level, seed, stop).column == column) ++count;
+    return count;
+}
+
+}  // namespace
+
+class LevelsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theSameSeedGivesTheSameMove_data();
+    void theSameSeedGivesTheSameMove();
+    void easyTakesAWinMostOfTheTime();
+    void easyBlocksMostOfTheTime();
+    void easyPlaysDifferentlyWithAnotherSeed();
+};
+
+void LevelsTest::theSameSeedGivesTheSameMove_data() {
+    QTest::addColumn<Level>("level");
+    QTest::newRow("easy") << Level::Easy;
+    QTest::newRow("medium") << Level::Medium;
+    QTest::newRow("hard") << Level::Hard;
+}
+
+// Also after the engine has thought about something else: nothing of an earlier search is left
+// to change the next.
+void LevelsTest::theSameSeedGivesTheSameMove() {
+    QFETCH(Level, level);
+    const std::atomic<bool> stop = false;
+    const engine::Situation situation = situationOf(kMiddleGame, Player::Green);
+    for (std::uint64_t seed = 0; seed < 5; ++seed) {
+        engine::Engine fresh(situationtext::steppingClock(kTick));
+        engine::Engine used(situationtext::steppingClock(kTick));
+        used.choose(situationOf(kEmpty, Player::Red), level, seed + 1, stop);
+        QCOMPARE(used.choose(situation, level, seed, stop).column, fresh.choose(situation, level, seed, stop).column);
+    }
+}
+
+// A beginner, not a machine: it sees most wins and threats, not all.
+void LevelsTest::easyTakesAWinMostOfTheTime() {
+    const int taken = countChoices(situationOf(kRowShort, Player::Green), Level::Easy, 4);
+    QVERIFY2(taken >= kSeeds * 3 / 4 && taken < kSeeds, qPrintable(QString::number(taken)));
+}
+
+void LevelsTest::easyBlocksMostOfTheTime() {
+    const int blocked = countChoices(situationOf(kRowShort, Player::Red), Level::Easy, 4);
+    QVERIFY2(blocked >= kSeeds / 2 && blocked < kSeeds, qPrintable(QString::number(blocked)));
+}
+
+void LevelsTest::easyPlaysDifferentlyWithAnotherSeed() {
+    engine::Engine engine;
+    const std::atomic<bool> stop = false;
+    std::set<int> columns;
+    for (std::uint64_t seed = 0; seed < 20; ++seed)
+        columns.insert(engine.choose(situationOf(kEmpty, Player::Green), Level::Easy, seed, stop).column);
+    QVERIFY(columns.size() >= 3);
+}
+
+QTEST_APPLESS_MAIN(LevelsTest)
+#include "tst_levels.moc"

@@ -1,0 +1,197 @@
+#include <QtTest>
+#include <atomic>
+
+#include "engine/engine.h"
+#include "engine/search.h"
+#include "engine/situation.h"
+#include "tests/engine/situationtext.h"
+
+using engine::Level;
+using engine::Player;
+using situationtext::situationOf;
+
+Q_DECLARE_METATYPE(engine::Level)
+Q_DECLARE_METATYPE(engine::Player)
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Each read of the clock is 20 ms: Hard stops deepening after a few reads.
+constexpr auto kTick = 20ms;
+constexpr std::array kLevels{Level::Easy, Level::Medium, Level::Hard};
+const char* nameOf(Level level) { return level == Level::Easy ? "easy" : level == Level::Medium ? "medium" : "hard"; }
+
+// A full board on which no colour has three in a line: pairs along each row, each row shifted
+// by two.
+QStringList lineFreeBoard() {
+    QStringList rows;
+    for (int row = 0; row < engine::kRows; ++row) {
+        QString text;
+        for (int column = 0; column < engine::kColumns; ++column) text += (column + 2 * row) % 4 < 2 ? 'G' : 'R';
+        rows << text;
+    }
+    return rows;
+}
+
+QStringList emptied(QStringList rows, const QList<int>& columns) {
+    for (auto& row : rows)
+        for (const int column : columns) row[column] = '.';
+    return rows;
+}
+
+const QStringList kEmpty{
+    "...........", "...........", "...........", "...........",
+    "...........", "...........", "...........", "...........",
+};
+
+int chosenColumn(const engine::Situation& situation, Level level, std::uint64_t seed = 1) {
+    engine::Engine engine(situationtext::steppingClock(kTick));
+    const std::atomic<bool> stop = false;
+    return engine.choose(situation, level, seed, stop).column;
+}
+
+// The game's value for the player to move: 1 won, 0 drawn, -1 lost.
+int valueOf(const engine::Situation& situation) {
+    const engine::Geometry geometry(engine::kColumns, engine::kRows, situation.winLength);
+    engine::Position position = engine::positionOf(situation, geometry);
+    engine::Search search(engine::steadyClock());
+    const int score = search.solve(position);
+    return score > 0 ? 1 : score < 0 ? -1 : 0;
+}
+
+}  // namespace
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noMoveOnceTheGameIsOver_data();
+    void noMoveOnceTheGameIsOver();
+    void fullColumnsAreNeverChosen_data();
+    void fullColumnsAreNeverChosen();
+    void theLastPiecesDecideTheGame_data();
+    void theLastPiecesDecideTheGame();
+    void aLineOfEightWithTheEighthPiece_data();
+    void aLineOfEightWithTheEighthPiece();
+    void everyLevelPlaysTheFirstMove();
+};
+
+void SettingsTest::noMoveOnceTheGameIsOver_data() {
+    QTest::addColumn<QStringList>("board");
+    QTest::addColumn<int>("greenLeft");
+    QTest::addColumn<int>("redLeft");
+    QTest::addColumn<bool>("unlimited");
+    QTest::addColumn<Level>("level");
+
+    const QStringList won{
+        "...........", "...........", "...........", "...........",
+        "...........", "...........", "..........R", ".GGGG....RR",
+    };
+    for (const Level level : kLevels) {
+        QTest::addRow("full board, %s", nameOf(level)) << lineFreeBoard() << 20 << 20 << false << level;
+        QTest::addRow("full board, unlimited, %s", nameOf(level)) << lineFreeBoard() << 0 << 0 << true << level;
+        QTest::addRow("both out of pieces, %s", nameOf(level)) << kEmpty << 0 << 0 << false << level;
+        QTest::addRow("a line on the board, %s", nameOf(level)) << won << 16 << 17 << false << level;
+    }
+}
+
+void SettingsTest::noMoveOnceTheGameIsOver() {
+    QFETCH(QStringList, board);
+    QFETCH(int, greenLeft);
+    QFETCH(int, redLeft);
+    QFETCH(bool, unlimited);
+    QFETCH(Level, level);
+    QCOMPARE(chosenColumn(situationOf(board, Player::Red, 4, greenLeft, redLeft, unlimited), level), -1);
+}
+
+void SettingsTest::fullColumnsAreNeverChosen_data() {
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<QList<int>>("open");
+    for (const Level level : kLevels) {
+        QTest::addRow("two open, %s", nameOf(level)) << level << QList<int>{3, 9};
+        QTest::addRow("the edges open, %s", nameOf(level)) << level << QList<int>{0, 10};
+        QTest::addRow("one open, %s", nameOf(level)) << level << QList<int>{6};
+    }
+}
+
+void SettingsTest::fullColumnsAreNeverChosen() {
+    QFETCH(Level, level);
+    QFETCH(QList<int>, open);
+    const engine::Situation situation = situationOf(emptied(lineFreeBoard(), open), Player::Green, 4, 50, 50);
+    for (std::uint64_t seed = 0; seed < 20; ++seed) QVERIFY(open.contains(chosenColumn(situation, level, seed)));
+}
+
+// Green threatens to finish a row in column 4; red cannot make a line. What the threat is worth
+// depends on whether green still has a piece to play when its turn comes.
+void SettingsTest::theLastPiecesDecideTheGame_data() {
+    QTest::addColumn<int>("greenLeft");
+    QTest::addColumn<int>("redLeft");
+    QTest::addColumn<Player>("mover");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("column");  // the one move that keeps the value, or -1 for any
+
+    QTest::newRow("green's last piece wins") << 1 << 1 << Player::Green << 1 << 4;
+    QTest::newRow("green's last piece wins, red has none") << 1 << 0 << Player::Green << 1 << 4;
+    QTest::newRow("red blocks, then the counters run out") << 1 << 1 << Player::Red << 0 << 4;
+    QTest::newRow("red's last piece anywhere: green has none") << 0 << 1 << Player::Red << 0 << -1;
+    QTest::newRow("red blocks with a piece to spare") << 1 << 2 << Player::Red << 0 << 4;
+}
+
+void SettingsTest::theLastPiecesDecideTheGame() {
+    QFETCH(int, greenLeft);
+    QFETCH(int, redLeft);
+    QFETCH(Player, mover);
+    QFETCH(int, value);
+    QFETCH(int, column);
+    const QStringList board{
+        "...........", "...........", "...........", "...........",
+        "...........", "...........", "R.R......R.", "RGGG.R.R.R.",
+    };
+    const engine::Situation situation = situationOf(board, mover, 4, greenLeft, redLeft);
+    QCOMPARE(valueOf(situation), value);
+    for (const Level level : {Level::Medium, Level::Hard}) {
+        const int chosen = chosenColumn(situation, level);
+        QVERIFY(chosen >= 0);
+        if (column >= 0) QCOMPARE(chosen, column);
+    }
+}
+
+// Column 5 holds seven green pieces from the bottom up: the eighth fills it, if green has it.
+void SettingsTest::aLineOfEightWithTheEighthPiece_data() {
+    QTest::addColumn<Player>("mover");
+    QTest::addColumn<int>("greenLeft");
+    QTest::addColumn<int>("value");
+    QTest::newRow("green's last piece wins") << Player::Green << 1 << 1;
+    QTest::newRow("green has none left: red's last piece draws") << Player::Red << 0 << 0;
+}
+
+void SettingsTest::aLineOfEightWithTheEighthPiece() {
+    QFETCH(Player, mover);
+    QFETCH(int, greenLeft);
+    QFETCH(int, value);
+    const QStringList board{
+        "...........", ".....G.....", ".....G.....", ".....G.....",
+        ".....G.....", ".....G.....", ".....G.....", "RRRR.GRRR..",
+    };
+    const engine::Situation situation = situationOf(board, mover, 8, greenLeft, 1);
+    QCOMPARE(valueOf(situation), value);
+    for (const Level level : {Level::Medium, Level::Hard}) {
+        const int chosen = chosenColumn(situation, level);
+        QVERIFY(chosen >= 0);
+        if (value > 0) QCOMPARE(chosen, 5);
+    }
+}
+
+// Also with as few pieces as the line is long, and with unlimited pieces whatever the counters
+// say.
+void SettingsTest::everyLevelPlaysTheFirstMove() {
+    for (const Level level : kLevels) {
+        QVERIFY(chosenColumn(situationOf(kEmpty, Player::Green, 8, 8, 8), level) >= 0);
+        QVERIFY(chosenColumn(situationOf(kEmpty, Player::Green, 4, 0, 0, true), level) >= 0);
+        QVERIFY(chosenColumn(situationOf(kEmpty, Player::Red, 8, 8, 8, true), level) >= 0);
+    }
+}
+
+QTEST_APPLESS_MAIN(SettingsTest)
+#include "tst_settings.moc"

@@ -1,0 +1,3 @@
+#include "ui/frmDotrune.h"
+
+void leak() {}
