@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "rules/board.h"
 #include "toolkit/buttons.h"
 #include "toolkit/controlarray.h"
 #include "toolkit/form.h"
@@ -14,6 +13,7 @@
 #include "toolkit/shapes.h"
 #include "toolkit/textbox.h"
 #include "toolkit/updown.h"
+#include "rules/board.h"
 
 // The main window. All game state lives in its controls: a cell is the fill colour of
 // shpDot(i), the player to move is the back colour of shpTurn, the remaining pieces are the

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QTest>
 #include <QTimerEvent>
 #include <QWindow>
