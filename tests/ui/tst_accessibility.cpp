@@ -417,10 +417,11 @@ void AccessibilityTest::spinnerReadsItsValueAndStepsLikeItsArrows() {
 void AccessibilityTest::spinnerValueIsReachedOneStepAtATime() {
     GameWindow game;
     accessibleOf(game, game.form.UDPieces)->valueInterface()->setCurrentValue(5);
-    QCOMPARE(game.form.txtPieces.text(), "5");
+    QTRY_COMPARE(game.form.txtPieces.text(), "5");
     QVERIFY(game.program.shown.empty());
 
     accessibleOf(game, game.form.UDConnect)->valueInterface()->setCurrentValue(8);
+    QTRY_VERIFY(!game.program.shown.empty());
     QCOMPARE(game.form.UDConnect.value(), 5);
     QCOMPARE(game.form.txtConnect.text(), "5");
     QCOMPARE(game.texts(), std::vector<std::string>{"More than number of pieces"});
