@@ -105,6 +105,7 @@ public:
     void PlayColumn(toolkit::Index column);
     // Tell the move just made in a column: the mover, where its piece landed, who moves next.
     void AnnounceMove(toolkit::Index column, toolkit::Colour mover);
+    void AnnounceColumnCursor();
     // The column of the cursor: in the middle when a game begins, kept between moves.
     toolkit::Index intCursor = kColumns / 2;
 };
