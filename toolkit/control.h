@@ -122,9 +122,8 @@ public:
     const std::optional<GridPlace>& gridPlace() const { return gridPlace_; }
     void setGridPlace(Index row, Index column) { gridPlace_ = GridPlace{row, column}; }
 
-    // A name and description that say what the control is for, where its caption and tool tip
-    // do not; asked for whenever they are read, so that they follow the game. Unset, the
-    // caption and tool tip serve.
+    // A name that says what the control is for, where its caption does not; asked for whenever
+    // it is read, so that it follows the game. Unset, the caption serves.
     const std::function<std::string()>& accessibleName() const { return accessibleName_; }
     void setAccessibleName(std::function<std::string()> name) { accessibleName_ = std::move(name); }
 

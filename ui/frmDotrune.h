@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "rules/board.h"
 #include "toolkit/buttons.h"
 #include "toolkit/controlarray.h"
 #include "toolkit/form.h"
@@ -21,6 +20,7 @@
 #include "toolkit/timer.h"
 #include "toolkit/updown.h"
 #include "engine/thinker.h"
+#include "rules/board.h"
 
 // The main window. All game state lives in its controls: a cell is the fill colour of
 // shpDot(i), the player to move is the back colour of shpTurn, the remaining pieces are the
@@ -115,6 +115,7 @@ public:
     void PlayColumn(toolkit::Index column);
     // Tell the move just made in a column: the mover, where its piece landed, who moves next.
     void AnnounceMove(toolkit::Index column, toolkit::Colour mover);
+    void AnnounceColumnCursor();
     // The column of the cursor: in the middle when a game begins, kept between moves.
     toolkit::Index intCursor = kColumns / 2;
 

@@ -96,6 +96,7 @@ void frmDotrune::HideColumnCursor() { lblDrop(intCursor).setFocusMark(false); }
 
 void frmDotrune::KeyMoveColumnCursor(std::size_t which) {
     ColumnCursorTo(static_cast<Index>(intCursor + (which == 0 ? -1 : 1)));
+    AnnounceColumnCursor();
 }
 
 void frmDotrune::KeyDropAtColumnCursor(std::size_t) {

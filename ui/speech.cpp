@@ -47,3 +47,8 @@ void frmDotrune::AnnounceMove(Index column, Colour mover) {
     announce(playerName(mover) + ", column " + std::to_string(column + 1) + ", row " + std::to_string(row + 1) + ". " +
              playerName(shpTurn.backColor()) + " to move.");
 }
+
+// Where the cursor stands, so that a player who cannot see it finds the column, column 11 too.
+void frmDotrune::AnnounceColumnCursor() {
+    announce("Column " + std::to_string(intCursor + 1) + (lblDrop(intCursor).isEnabled() ? "" : ", full"));
+}

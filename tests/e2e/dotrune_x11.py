@@ -12,6 +12,9 @@ help     "?" opens the help viewer beside the main window, a second press opens 
 computer started with --computer red: after Begin and each of Green's pieces the computer
          drops a red one after a short pause, and Restart answered OK during that pause
          cancels its move
+keys     the whole game from the keyboard: F1 opens the help and Escape closes it, Ctrl+N begins,
+         the digits drop (the column cursor's frame shows on the label), Green wins in column 1,
+         Return and "n" answer the boxes and the program ends with status 0
 
 A WRAPPER (valgrind and its options, say) runs the program in the same process. Under one, every
 bound on a wait for the program is FACTOR times as long (DOTRUNE_E2E_SLOWDOWN, 1 by default);
@@ -490,6 +493,57 @@ def against_the_computer(game):
     print("Restart answered OK called off the computer's move")
 
 
+YELLOW = (255, 255, 0)
+DARK_RED = (64, 0, 0)
+
+
+def drop_label_edge(column):
+    """A pixel of the frame along a drop label's left edge, halfway down."""
+    return (round((360 + 480 * column) / TWIPS_PER_PIXEL) + 1,
+            round((720 + 255 / 2) / TWIPS_PER_PIXEL))
+
+
+def keys_only(game):
+    main = game.window(MAIN_TITLE)
+    needs_screenshots()
+    wait_for("the main window to be painted", 5, lambda: not near(main.grab()((4, 4)), BLACK))
+    main.key("F1")
+    viewer = wait_for("the help viewer", 5, lambda: next(
+        (w for w in game.windows() if w.title != MAIN_TITLE), None))
+    viewer.key("Escape")
+    wait_for("Escape to close the help viewer", 5, lambda: viewer.wid not in [
+        w.wid for w in game.windows()])
+    print(f"F1 opened {viewer} and Escape closed it")
+
+    main.key("ctrl+n")
+    expect(near(main.grab()(drop_label_edge(1)), DARK_RED), "a drop label is framed before any key")
+    heights = {0: 0, 1: 0}
+    moves = [(0, GREEN), (1, RED)] * 3 + [(0, GREEN)]
+    for number, (column, colour) in enumerate(moves, 1):
+        main.key(str(column + 1))
+        row = ROWS - 1 - heights[column]
+        heights[column] += 1
+        if number < len(moves):
+            wait_for(f"move {number} by key: a piece at row {row}, column {column}", 5,
+                     lambda: near(main.grab()(cell(row, column)), colour))
+            picture = main.grab()
+            expect(near(picture(drop_label_edge(column)), YELLOW),
+                   f"no cursor frame on column {column} after its key")
+            expect(near(picture(drop_label_edge(1 - column)), DARK_RED),
+                   f"a cursor frame left on column {1 - column}")
+
+    box = game.window(GAME_OVER, timeout=5)
+    expect_cells(main.grab(), [(row, 0, BLUE) for row in range(ROWS - 4, ROWS)],
+                 "after Green's fourth piece in column 0 by key")
+    box.key("Return")
+    again = wait_for("the \"Play Again?\" box", 5, lambda: next(
+        (w for w in game.windows() if w.title == GAME_OVER and w.wid != box.wid), None))
+    again.key("n")
+    status = game.wait(5)
+    expect(status == 0, f"the program ended with status {status}, not 0")
+    print("a whole game by keys, ended with status 0")
+
+
 def needs_screenshots():
     if shutil.which("import") is None:
         raise Failure("this test reads the screen with ImageMagick's import: "
@@ -497,7 +551,7 @@ def needs_screenshots():
 
 
 SCENARIOS = {"startup": startup, "game": game_to_the_end, "help": help_viewer,
-             "computer": against_the_computer}
+             "computer": against_the_computer, "keys": keys_only}
 # What a scenario's program is started with.
 ARGUMENTS = {against_the_computer: ["--computer", "red"]}
 

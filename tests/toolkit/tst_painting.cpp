@@ -1,5 +1,7 @@
+#include <QApplication>
 #include <QFontInfo>
 #include <QPaintEvent>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "tests/support/scriptedprogram.h"
@@ -40,6 +42,8 @@ private slots:
     void shapeKindDecidesTheOutline();
     void changedDotRepaintsOnlyItsOwnRectangle();
     void labelFillsItsRectangleWithItsBackColour();
+    void focusMarkIsAFrameInTheLabelsTextColour_data();
+    void focusMarkIsAFrameInTheLabelsTextColour();
     void buttonFaceShowsItsBackColour();
     void lineIsOnePixelInItsColour();
     void fontsResolveToTheInstalledFamilies_data();
@@ -120,6 +124,51 @@ void PaintingTest::labelFillsItsRectangleWithItsBackColour() {
     const QRect label = program.pixelRect(form.labels(0));
     QCOMPARE(pixelAt(image, QPointF(label.bottomLeft()) + QPointF(0.5, 0.5)), rgb(kRed));
     QCOMPARE(pixelAt(image, QPointF(label.bottomLeft()) + QPointF(50.5, 0.5)), rgb(kRed));
+}
+
+void PaintingTest::focusMarkIsAFrameInTheLabelsTextColour_data() {
+    QTest::addColumn<bool>("highContrast");
+    QTest::addColumn<Colour>("back");
+    QTest::addColumn<Colour>("text");
+    QTest::newRow("yellow on dark red") << false << Colour{0x000040} << Colour{0x00FFFF};
+    QTest::newRow("system colours, standard") << false << toolkit::system::buttonFace << toolkit::system::buttonText;
+    QTest::newRow("system colours, high contrast") << true << toolkit::system::buttonFace << toolkit::system::buttonText;
+}
+
+// Along all four edges, whatever the colours: the label's own or the system's of a high-contrast
+// scheme, where the text colour is the one that stands out from the face.
+void PaintingTest::focusMarkIsAFrameInTheLabelsTextColour() {
+    QFETCH(bool, highContrast);
+    QFETCH(Colour, back);
+    QFETCH(Colour, text);
+    const QPalette standard = QApplication::palette();
+    QPalette contrast = standard;
+    contrast.setColor(QPalette::Button, Qt::black);
+    contrast.setColor(QPalette::ButtonText, Qt::white);
+    if (highContrast) QApplication::setPalette(contrast);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(standard); });
+    ScriptedProgram program;
+    TestForm& form = program.load<TestForm>();
+    // The second label: nothing stands in front of it.
+    toolkit::Label& label = form.labels(1);
+    label.setBackColor(back);
+    label.setForeColor(text);
+    label.setCaption("");
+    form.show();
+    QWidget* window = program.window(form);
+    const QColor face = toolkit::qt::toQColor(back, window->palette());
+    const QColor mark = toolkit::qt::toQColor(text, window->palette());
+    QVERIFY(face != mark);
+
+    const QRect r = program.pixelRect(label);
+    const std::vector<QPointF> edges{QPointF(r.left() + 1.5, r.center().y()), QPointF(r.right() - 0.5, r.center().y()),
+                                     QPointF(r.center().x(), r.top() + 0.5), QPointF(r.center().x(), r.bottom() - 0.5)};
+    const QImage plain = window->grab().toImage();
+    for (const QPointF& at : edges) QCOMPARE(pixelAt(plain, at), face);
+    label.setFocusMark(true);
+    const QImage marked = window->grab().toImage();
+    for (const QPointF& at : edges) QCOMPARE(pixelAt(marked, at), mark);
+    QCOMPARE(pixelAt(marked, QPointF(r.left() + 4.5, r.bottom() - 3.5)), face);
 }
 
 void PaintingTest::buttonFaceShowsItsBackColour() {

@@ -195,6 +195,7 @@ private slots:
     void boardTableHasAName();
     void helpWindowIsAWindowWhoseDocumentIsItsText();
     void eachMoveIsToldWithItsPlaceAndTheNextPlayer();
+    void columnCursorTellsWhereItStands();
 };
 
 // Beside an accessibility bus the platform turns its accessibility on once it has found the bus.
@@ -417,10 +418,11 @@ void AccessibilityTest::spinnerReadsItsValueAndStepsLikeItsArrows() {
 void AccessibilityTest::spinnerValueIsReachedOneStepAtATime() {
     GameWindow game;
     accessibleOf(game, game.form.UDPieces)->valueInterface()->setCurrentValue(5);
-    QCOMPARE(game.form.txtPieces.text(), "5");
+    QTRY_COMPARE(game.form.txtPieces.text(), "5");
     QVERIFY(game.program.shown.empty());
 
     accessibleOf(game, game.form.UDConnect)->valueInterface()->setCurrentValue(8);
+    QTRY_VERIFY(!game.program.shown.empty());
     QCOMPARE(game.form.UDConnect.value(), 5);
     QCOMPARE(game.form.txtConnect.text(), "5");
     QCOMPARE(game.texts(), std::vector<std::string>{"More than number of pieces"});
@@ -667,6 +669,22 @@ void AccessibilityTest::eachMoveIsToldWithItsPlaceAndTheNextPlayer() {
     game.drop(0);
     QCOMPARE(game.texts(), (std::vector<std::string>{"Green Won", "Play Again?"}));
     QCOMPARE(nameOf(news(game)), "Red, column 2, row 6. Green to move.");
+}
+
+// The column cursor tells where it stands as it moves, and whether that column is full.
+void AccessibilityTest::columnCursorTellsWhereItStands() {
+    GameWindow game;
+    game.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(game.window()));
+    game.begin();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(nameOf(news(game)), "Column 7");
+    for (int i = 0; i < kRows; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(nameOf(news(game)), "Column 7, full");
+    for (int i = 0; i < kColumns; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(nameOf(news(game)), "Column 11");
 }
 
 QTEST_MAIN(AccessibilityTest)

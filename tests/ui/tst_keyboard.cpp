@@ -74,6 +74,7 @@ private slots:
     void wholeGameWithTheCursorAndDown();
     void wholeGameWithDigits();
     void digitZeroDropsInColumnTen();
+    void digitsFromTheKeypadOrWithShiftDrop();
     void fullColumnsKeyDoesNothing();
     void cursorStartsInTheMiddleAndStopsAtTheEnds();
     void columnKeysDoNothingInTheSetupState();
@@ -130,6 +131,16 @@ void KeyboardTest::digitZeroDropsInColumnTen() {
     game.key(Qt::Key_0);
     QCOMPARE(game.at(kBottomRow, 9), kGreen);
     QCOMPARE(game.markedColumn(), 9);
+}
+
+// On the keypad, and where the layout types digits with Shift, a digit is still the digit.
+void KeyboardTest::digitsFromTheKeypadOrWithShiftDrop() {
+    KeyboardGame game;
+    game.begin();
+    game.key(Qt::Key_4, Qt::KeypadModifier);
+    game.key(Qt::Key_5, Qt::ShiftModifier);
+    QCOMPARE(game.at(kBottomRow, 3), kGreen);
+    QCOMPARE(game.at(kBottomRow, 4), kRed);
 }
 
 void KeyboardTest::fullColumnsKeyDoesNothing() {

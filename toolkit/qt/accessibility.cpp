@@ -57,8 +57,7 @@ QString colourWords(const Shape& shape) {
     return colour && shape.form() ? toQString(shape.form()->colourName(*colour)) : QString();
 }
 
-// Option buttons are grouped by the model, not by Qt, and Qt would take a radio button outside
-// a group of its own for a check box.
+// A press on a button of a form is its click, queued; a disabled button refuses it at once.
 void queueClick(QAbstractButton& button) {
     if (!button.isEnabled()) return;
     queueAction(button, [&button] {
@@ -66,6 +65,8 @@ void queueClick(QAbstractButton& button) {
     });
 }
 
+// Option buttons are grouped by the model, not by Qt, and Qt would take a radio button outside
+// a group of its own for a check box.
 class OptionAccessible : public QAccessibleWidget {
 public:
     explicit OptionAccessible(QAbstractButton& button) : QAccessibleWidget(&button, QAccessible::RadioButton) {}

@@ -159,9 +159,13 @@ QVariant SpinnerAccessible::currentValue() const {
 }
 
 void SpinnerAccessible::setCurrentValue(const QVariant& value) {
+    if (!model() || !spinner().isEnabled()) return;
+    queueAction(spinner(), [this, target = value.toInt()] { stepTowards(target); });
+}
+
+void SpinnerAccessible::stepTowards(std::int32_t target) {
     const UpDown* updown = model();
     if (!updown) return;
-    const std::int32_t target = value.toInt();
     for (std::int32_t steps = updown->maximum() - updown->minimum(); steps > 0; --steps) {
         const std::int32_t before = updown->value();
         if (before == target) return;

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <array>
+#include <cstdint>
 
 #include "toolkit/qt/spinner.h"
 
@@ -40,13 +41,16 @@ public:
 
     QVariant currentValue() const override;
     // A value is reached one step at a time, as the arrows would reach it, so that the value's
-    // Change handler sees every step.
+    // Change handler sees every step; queued as the actions are.
     void setCurrentValue(const QVariant& value) override;
     QVariant maximumValue() const override;
     QVariant minimumValue() const override;
     QVariant minimumStepSize() const override;
 
 private:
+    // Step until the value is reached, or a step changes nothing, as at a limit or a correction.
+    void stepTowards(std::int32_t target);
+
     mutable UpDown* model_ = nullptr;
     std::array<QAccessibleInterface*, 2> arrows_{};
     std::array<QAccessible::Id, 2> arrowIds_{};

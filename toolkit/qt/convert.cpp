@@ -88,10 +88,13 @@ Key toKey(int qtKey) {
 }
 }  // namespace
 
-// The keypad's modifier only says where the key lies: its digits and arrows are the same keys.
+// The keypad's modifier only says where the key lies: its digits and arrows are the same keys. A
+// digit is the digit also where the layout types it with Shift, as French keyboards do.
 KeyStroke toKeyStroke(const QKeyEvent& event) {
     const Qt::KeyboardModifiers held = event.modifiers();
-    return {toKey(event.key()), held.testFlag(Qt::ControlModifier), held.testFlag(Qt::ShiftModifier),
+    const Key key = toKey(event.key());
+    const bool digit = key >= Key::Digit0 && key <= Key::Digit9;
+    return {key, held.testFlag(Qt::ControlModifier), held.testFlag(Qt::ShiftModifier) && !digit,
             held.testFlag(Qt::AltModifier), event.isAutoRepeat()};
 }
 

@@ -225,12 +225,13 @@ bool FormWindow::event(QEvent* event) {
     return true;
 }
 
-// A windowed control without a tool tip shows none: the request must not pass on to the frame
-// or form behind it.
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    // A key that the focused widget leaves passes on to its frame: it was offered once already.
+    // The form has the first say on a key for the focused widget. A key that the widget leaves
+    // passes on to its frame and the window, but it was offered already.
     if (event->type() == QEvent::KeyPress && watched == focusWidget())
         return offerKey(*static_cast<QKeyEvent*>(event)) || QWidget::eventFilter(watched, event);
+    // A windowed control without a tool tip shows none: the request must not pass on to the frame
+    // or form behind it.
     if (event->type() == QEvent::ToolTip && static_cast<QWidget*>(watched)->toolTip().isEmpty()) {
         QToolTip::hideText();
         return true;
