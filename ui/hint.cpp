@@ -4,9 +4,7 @@
 
 using toolkit::Index;
 
-bool frmDotrune::CanHint() const {
-    return !cmdBegin.isEnabled() && !ComputerToMove() && !hintAsked_;
-}
+bool frmDotrune::CanHint() const { return !cmdBegin.isEnabled() && !ComputerToMove() && !hintAsked_; }
 
 // The hardest level's choice for the person to move, shown as the column cursor's place: a
 // place, not a colour, and never a move.

@@ -1,8 +1,8 @@
-#include <charconv>
 #include <string>
 
 #include "engine/thinker.h"
 #include "toolkit/program.h"
+#include "ui/counters.h"
 #include "ui/frmDotrune.h"
 #include "ui/options.h"
 
@@ -30,6 +30,19 @@ std::optional<Index> valueGiven(const toolkit::Arguments& given, const toolkit::
     return std::nullopt;
 }
 
+// A heading and its choices, one checked at a time; a choice's Click has its index.
+template <std::size_t N, class Handler>
+void addChoices(toolkit::Menu& menu, const char* heading, std::array<toolkit::MenuItem, N>& items,
+                const char* const (&captions)[N], Handler handler) {
+    menu.addHeading(heading);
+    for (std::size_t i = 0; i < N; ++i) {
+        items[i].setCaption(captions[i]);
+        items[i].setCheckable(true);
+        items[i].clicked.connect([handler, i] { handler(static_cast<Index>(i)); });
+        menu.add(items[i]);
+    }
+}
+
 template <std::size_t N>
 void check(std::array<toolkit::MenuItem, N>& items, Index chosen) {
     for (std::size_t i = 0; i < N; ++i) items[i].setChecked(static_cast<Index>(i) == chosen);
@@ -48,32 +61,13 @@ engine::Cell cellOf(toolkit::Colour c) {
     return engine::Cell::Empty;
 }
 
-int counterOf(const toolkit::Label& counter) {
-    int pieces = 0;
-    const std::string& text = counter.caption();
-    std::from_chars(text.data(), text.data() + text.size(), pieces);
-    return pieces;
-}
-
 }  // namespace
 
 frmDotrune::~frmDotrune() = default;
 
 void frmDotrune::SetUpOpponent() {
-    mnuContext.addHeading("Opponent");
-    for (std::size_t i = 0; i < mnuOpponent.size(); ++i) {
-        mnuOpponent[i].setCaption(kOpponentCaptions[i]);
-        mnuOpponent[i].setCheckable(true);
-        mnuOpponent[i].clicked.connect([this, i] { mnuOpponent_Click(static_cast<Index>(i)); });
-        mnuContext.add(mnuOpponent[i]);
-    }
-    mnuContext.addHeading("Level");
-    for (std::size_t i = 0; i < mnuLevel.size(); ++i) {
-        mnuLevel[i].setCaption(kLevelCaptions[i]);
-        mnuLevel[i].setCheckable(true);
-        mnuLevel[i].clicked.connect([this, i] { mnuLevel_Click(static_cast<Index>(i)); });
-        mnuContext.add(mnuLevel[i]);
-    }
+    addChoices(mnuContext, "Opponent", mnuOpponent, kOpponentCaptions, [this](Index i) { mnuOpponent_Click(i); });
+    addChoices(mnuContext, "Level", mnuLevel, kLevelCaptions, [this](Index i) { mnuLevel_Click(i); });
     mnuContext.addHeading("Game");
     mnuUndo.setCaption("Undo move");
     mnuUndo.clicked.connect([this] { UndoMove(); });
@@ -106,13 +100,9 @@ void frmDotrune::Form_MenuRequested() {
     popupMenu(mnuContext);
 }
 
-void frmDotrune::mnuOpponent_Click(Index index) {
-    check(mnuOpponent, index);
-}
+void frmDotrune::mnuOpponent_Click(Index index) { check(mnuOpponent, index); }
 
-void frmDotrune::mnuLevel_Click(Index index) {
-    check(mnuLevel, index);
-}
+void frmDotrune::mnuLevel_Click(Index index) { check(mnuLevel, index); }
 
 std::optional<toolkit::Colour> frmDotrune::ComputerColour() const {
     switch (checkedOf(mnuOpponent)) {
@@ -125,9 +115,7 @@ std::optional<toolkit::Colour> frmDotrune::ComputerColour() const {
     }
 }
 
-bool frmDotrune::ComputerToMove() const {
-    return !cmdBegin.isEnabled() && ComputerColour() == shpTurn.backColor();
-}
+bool frmDotrune::ComputerToMove() const { return !cmdBegin.isEnabled() && ComputerColour() == shpTurn.backColor(); }
 
 void frmDotrune::PlayerDrop(Index column) {
     if (ComputerToMove()) return;
@@ -141,8 +129,8 @@ engine::Situation frmDotrune::ReadSituation() const {
     situation.toMove = shpTurn.backColor() == kRed ? engine::Player::Red : engine::Player::Green;
     situation.winLength = intWinLength;
     situation.unlimited = chkInfinite.value() != 0;
-    situation.greenLeft = counterOf(lblGreen);
-    situation.redLeft = counterOf(lblRed);
+    situation.greenLeft = piecesOf(lblGreen);
+    situation.redLeft = piecesOf(lblRed);
     return situation;
 }
 

@@ -11,11 +11,17 @@ namespace options {
 inline constexpr std::size_t kComputer = 0;
 inline constexpr std::size_t kLevel = 1;
 inline constexpr std::array<toolkit::Option, 2> kOptions{{
-    {"computer", "colour", "The computer plays this colour, and a person the other.",
+    {"computer",
+     "colour",
+     "The computer plays this colour, and a person the other.",
      {{{"red", "the computer plays Red"}, {"green", "the computer plays Green"}, {}}},
      ""},
-    {"level", "level", "How strongly the computer plays.",
-     {{{"easy", "like a beginner"}, {"medium", "a few moves ahead"}, {"hard", "as far ahead as it can see in its time"}}},
+    {"level",
+     "level",
+     "How strongly the computer plays.",
+     {{{"easy", "like a beginner"},
+       {"medium", "a few moves ahead"},
+       {"hard", "as far ahead as it can see in its time"}}},
      "medium"},
 }};
 

@@ -1,6 +1,6 @@
-#include <charconv>
 #include <string>
 
+#include "ui/counters.h"
 #include "ui/frmDotrune.h"
 
 using toolkit::Index;
@@ -14,12 +14,7 @@ Index landingRow(const frmDotrune& f, Index column) {
     return -1;
 }
 
-void countUp(toolkit::Label& counter) {
-    int pieces = 0;
-    const std::string& text = counter.caption();
-    std::from_chars(text.data(), text.data() + text.size(), pieces);
-    counter.setCaption(std::to_string(pieces + 1));
-}
+void countUp(toolkit::Label& counter) { counter.setCaption(std::to_string(piecesOf(counter) + 1)); }
 
 }  // namespace
 

@@ -68,4 +68,3 @@ public:
         QTRY_VERIFY(piecesOn(form) == before + 1 || !inPlay(form) || program.hasEnded());
     }
 };
-

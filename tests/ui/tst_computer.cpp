@@ -5,7 +5,6 @@
 using toolkit::Answer;
 using toolkit::Index;
 
-
 class ComputerTest : public QObject {
     Q_OBJECT
 
@@ -152,15 +151,31 @@ void ComputerTest::computerBeginsAfterPlayAgainWhenItIsToMove() {
 
 void ComputerTest::menuItemsAreGreyedOutInPlay() {
     ComputerWindow game(kComputerRed);
-    const std::vector<std::string> setup{"Opponent:", "Another player", "Computer plays Red", "Computer plays Green",
-                                         "Level:",    "Easy",           "Medium",             "Hard",
-                                         "Game:",     "[Undo move]",    "[Hint]"};
+    const std::vector<std::string> setup{"Opponent:",
+                                         "Another player",
+                                         "Computer plays Red",
+                                         "Computer plays Green",
+                                         "Level:",
+                                         "Easy",
+                                         "Medium",
+                                         "Hard",
+                                         "Game:",
+                                         "[Undo move]",
+                                         "[Hint]"};
     QCOMPARE(game.program.menus.back(), setup);
     game.begin();
     game.choose(game.form.mnuOpponent[kAnotherPlayer]);
-    const std::vector<std::string> play{"Opponent:", "[Another player]", "[Computer plays Red]", "[Computer plays Green]",
-                                        "Level:",    "[Easy]",           "[Medium]",             "[Hard]",
-                                        "Game:",     "[Undo move]",      "Hint"};
+    const std::vector<std::string> play{"Opponent:",
+                                        "[Another player]",
+                                        "[Computer plays Red]",
+                                        "[Computer plays Green]",
+                                        "Level:",
+                                        "[Easy]",
+                                        "[Medium]",
+                                        "[Hard]",
+                                        "Game:",
+                                        "[Undo move]",
+                                        "Hint"};
     QCOMPARE(game.program.menus.back(), play);
     QVERIFY(game.form.mnuOpponent[kComputerRed].isChecked());
     QVERIFY(!game.form.mnuOpponent[kAnotherPlayer].isChecked());

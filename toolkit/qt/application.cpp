@@ -57,8 +57,8 @@ Parsed parse(int argc, char** argv, const CommandLine& commandLine) {
     parser.addOption(version);
     std::vector<QCommandLineOption> declared;
     for (const Option& option : commandLine.options) {
-        QString description = fromView(option.description) + " " + fromView(option.valueName) + ": " +
-                              either(valuesOf(option));
+        QString description =
+            fromView(option.description) + " " + fromView(option.valueName) + ": " + either(valuesOf(option));
         if (!option.fallback.empty()) description += " (" + fromView(option.fallback) + " when not given)";
         declared.emplace_back(fromView(option.name), description + ".", fromView(option.valueName));
         parser.addOption(declared.back());
