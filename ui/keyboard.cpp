@@ -124,12 +124,12 @@ void frmDotrune::KeyUndo(std::size_t) { UndoMove(); }
 
 void frmDotrune::KeyHint(std::size_t) { ShowHint(); }
 
-// Begin and an accepted Restart leave the focus on the pieces text box: read-only, so that Space
-// or Enter there neither starts nor ends a game. A new game's cursor starts in the middle, hidden
-// until a column key is used.
+// Begin and an accepted Restart leave the focus on the selected shape: enabled in both states, and
+// there Space and Enter change nothing, so that neither starts nor ends a game. A new game's
+// cursor starts in the middle, hidden until a column key is used.
 void frmDotrune::SettleAfter(const toolkit::CommandButton& pressed) {
     if (pressed.isEnabled()) return;
     HideColumnCursor();
     intCursor = kMiddleColumn;
-    txtPieces.setFocus();
+    (optShape(0).isSelected() ? optShape(0) : optShape(1)).setFocus();
 }

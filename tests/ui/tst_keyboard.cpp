@@ -348,23 +348,30 @@ void KeyboardTest::optionGroupIsOneTabStop() {
     QCOMPARE(game.focusedControl(), &f.optShape(1));
 }
 
+// The focus lands on the selected shape, where Space and Enter change nothing at all.
 void KeyboardTest::focusAfterBeginAndRestartCannotStartOrEndAGame() {
     KeyboardGame game;
     game.focus(game.form.cmdBegin);
     game.key(Qt::Key_Space);
-    QCOMPARE(game.focusedControl(), &game.form.txtPieces);
+    QCOMPARE(game.focusedControl(), &game.form.optShape(0));
     game.keys({Qt::Key_Space, Qt::Key_Return});
     QVERIFY(game.form.cmdRestart.isEnabled());
     QVERIFY(game.program.shown.empty());
+    QVERIFY(game.form.optShape(0).isSelected());
 
+    game.form.optShape(1).click();
     game.answer({Answer::Ok});
     game.focus(game.form.cmdRestart);
     game.key(Qt::Key_Return);
     QVERIFY(game.form.cmdBegin.isEnabled());
-    QCOMPARE(game.focusedControl(), &game.form.txtPieces);
+    QCOMPARE(game.focusedControl(), &game.form.optShape(1));
     game.keys({Qt::Key_Space, Qt::Key_Return});
     QVERIFY(game.form.cmdBegin.isEnabled());
     QCOMPARE(game.program.shown.size(), std::size_t{1});
+    QVERIFY(game.form.optShape(1).isSelected());
+
+    game.key(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(game.focusedControl(), &game.form.optShape(1));
 }
 
 // The mark is a frame along the label's edges in its text colour; a click on the board hides it.
@@ -414,11 +421,18 @@ void KeyboardTest::columnCursorToMovesTheMark() {
     QCOMPARE(game.at(kBottomRow, kColumns - 1), kGreen);
 }
 
+// Reached with Tab, from Begin: Restart is disabled in the setup state. A click focuses it too, but
+// a player who only clicks sees the window as it always was.
 void KeyboardTest::spinnerShowsAFocusMark() {
     KeyboardGame game;
     QWidget* spinner = game.program.widget(game.form.UDPieces);
     const QImage unfocused = spinner->grab().toImage();
-    game.focus(game.form.UDPieces);
+    game.arrowUp(game.form.UDPieces);
+    game.arrowDown(game.form.UDPieces);
+    QVERIFY(spinner->hasFocus());
+    QCOMPARE(spinner->grab().toImage(), unfocused);
+    game.focus(game.form.cmdBegin);
+    game.key(Qt::Key_Tab);
     QVERIFY(spinner->hasFocus());
     QVERIFY(spinner->grab().toImage() != unfocused);
     game.key(Qt::Key_Up);

@@ -118,11 +118,12 @@ void SpinnerWidget::paintEvent(QPaintEvent*) {
         painter.fillPath(triangle, isEnabled() ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Dark));
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
-    if (hasFocus()) paintFocusMark(painter);
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) paintFocusMark(painter);
 }
 
 // The arrows fill the spinner: the mark is a dotted frame just inside their bevels, around both,
-// in the colour of the arrows. It shows however the focus came, as the spinner has no caret.
+// in the colour of the arrows. As the style's own marks, it shows once the keyboard has moved the
+// focus in the window, so that the window looks the same to a player who only clicks.
 void SpinnerWidget::paintFocusMark(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
