@@ -9,7 +9,9 @@
 
 #include "toolkit/program.h"
 
+class QFont;
 class QMessageBox;
+class QString;
 class QTimer;
 class QWidget;
 
@@ -29,6 +31,9 @@ public:
     QWidget* window(const Form& form) const;
     // The help viewer while it is open, or nullptr.
     HelpViewer* helpViewer() const;
+
+    // How wide a title bar must be for the whole title in the given font.
+    static int titleBarWidth(const QString& title, const QFont& titleFont);
 
 protected:
     FormWindow* formWindow(const Form& form) const;
@@ -50,6 +55,7 @@ private:
     // The window in which the players are working, to stand beside: the newest one shown.
     FormWindow* activeWindow() const;
     void stopTimer(const Timer& timer);
+    static void fitTitle(QMessageBox& box);
 
     std::vector<QPointer<FormWindow>> windows_;
     std::vector<QPointer<QMessageBox>> boxes_;
