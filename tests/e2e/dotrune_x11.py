@@ -9,6 +9,10 @@ game     Begin, then Green and Red drop in turn until Green has four in column 0
          blue, "Game Over" boxes follow, and No at the second one ends the program with status 0
 help     "?" opens the help viewer beside the main window, a second press opens no second one,
          and the game stays playable while it is open
+installed  the game as installed, started by its launcher PREFIX/games/dotrune: its windows'
+         class is the StartupWMClass of PREFIX/share/applications' desktop entry, the main window
+         and the help viewer carry the icon at every size from 16 to 256, "?" shows the help file
+         that lies beside the real executable, and a game played to the end ends the program
 
 A WRAPPER (valgrind and its options, say) runs the program in the same process. Under one, every
 bound on a wait for the program is FACTOR times as long (DOTRUNE_E2E_SLOWDOWN, 1 by default);
@@ -255,6 +259,7 @@ class Game:
                 environment.pop(name, None)
             else:
                 environment[name] = value
+        self.executable = executable
         self.output = tempfile.TemporaryFile()
         self.started = time.monotonic()
         self.process = subprocess.Popen([*wrapper, executable], env=environment, cwd=cwd,
@@ -458,13 +463,57 @@ def help_viewer(game):
     expect(game.running(), "the program ended")
 
 
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
+def icon_sizes(window):
+    """The sizes of the pictures in a window's _NET_WM_ICON."""
+    printed = window.display.run("xprop", "-len", str(1 << 26), "-id", window.wid, "_NET_WM_ICON",
+                                 check=False).stdout
+    return sorted({int(found[1]) for found in re.finditer(r"Icon \((\d+) x \1\)", printed)})
+
+
+def desktop_entry_key(entry, key):
+    with open(entry, encoding="utf-8") as file:
+        found = re.search(rf"^{key}=(.*)$", file.read().partition("\n[Desktop Action")[0], re.M)
+    return found[1].strip() if found else None
+
+
+def installed(game):
+    launcher = os.path.abspath(game.executable)
+    prefix = os.path.dirname(os.path.dirname(launcher))
+    entries = os.path.join(prefix, "share", "applications")
+    entry = os.path.join(entries, next(name for name in os.listdir(entries) if name.endswith(".desktop")))
+    wanted_class = desktop_entry_key(entry, "StartupWMClass")
+    expect(wanted_class, f"{entry} has no StartupWMClass")
+    help_file = os.path.join(os.path.dirname(os.path.realpath(launcher)), "DotruneHelp.hlp")
+    with open(help_file, encoding="utf-8") as file:
+        help_title = re.search(r"<title>(.*?)</title>", file.read(), re.S)[1].strip()
+
+    main = game.window(MAIN_TITLE)
+    main.click(HELP)
+    viewer = wait_for("the help viewer", 5, lambda: next(
+        (w for w in game.windows() if w.title != MAIN_TITLE), None))
+    for window in [main, viewer]:
+        klass = window.prop("WM_CLASS").partition(", ")[2]
+        expect(klass.strip('"') == wanted_class,
+               f"{window} has the class {window.prop('WM_CLASS')}, not {wanted_class!r} as in {entry}")
+        sizes = icon_sizes(window)
+        expect(tuple(sizes) == ICON_SIZES, f"{window} carries its icon at {sizes}, not {list(ICON_SIZES)}")
+        print(f"{window}: class {klass}, icon at {sizes}")
+    wait_for(f"the help viewer titled {help_title!r}", 5, lambda: Window(
+        game.display, viewer.wid).title == help_title)
+    print(f"the viewer shows {help_file}")
+    game_to_the_end(game)
+
+
 def needs_screenshots():
     if shutil.which("import") is None:
         raise Failure("this test reads the screen with ImageMagick's import: "
                       "install imagemagick (scripts/setup does)")
 
 
-SCENARIOS = {"startup": startup, "game": game_to_the_end, "help": help_viewer}
+SCENARIOS = {"startup": startup, "game": game_to_the_end, "help": help_viewer, "installed": installed}
 
 
 def parse(argv, scenarios, doc):

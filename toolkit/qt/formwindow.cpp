@@ -41,8 +41,8 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, flagsFor(form)), form_(&fo
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(defaultFont());
     setWindowTitle(toQString(form.caption()));
-    if (!form.icon().empty()) setWindowIcon(QIcon(QPixmap::fromImage(readImage(toQString(form.icon())))));
-    if (!form.picture().empty()) picture_ = QPixmap::fromImage(readImage(toQString(form.picture())));
+    if (!form.icon().empty()) setWindowIcon(readIcon(toQString(form.icon())));
+    if (!form.picture().empty()) picture_ = readPicture(toQString(form.picture()), devicePixelRatioF());
     setFixedSize(toPixelRect({0, 0, form.clientWidth(), form.clientHeight()}).size());
 
     for (Control* control : form.controls())

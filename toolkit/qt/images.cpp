@@ -53,6 +53,31 @@ bool readThroughPlugin(const QString& file, const QByteArray& format, QImage& im
 
 }  // namespace
 
+namespace {
+constexpr int kDensePictureScale = 2;
+}  // namespace
+
+QIcon readIcon(const QString& file) {
+    QIcon icon(QPixmap::fromImage(readImage(file)));
+    const QFileInfo named(file);
+    const QString sizes = named.completeBaseName() + QStringLiteral("-*.") + named.suffix();
+    for (const QFileInfo& size : named.dir().entryInfoList({sizes}, QDir::Files, QDir::Name))
+        icon.addPixmap(QPixmap::fromImage(readImage(size.filePath())));
+    return icon;
+}
+
+QPixmap readPicture(const QString& file, qreal density) {
+    const QFileInfo named(file);
+    const QString dense = named.dir().filePath(named.completeBaseName() +
+                                               QStringLiteral("@%1x.").arg(kDensePictureScale) + named.suffix());
+    if (density <= 1 || !QFileInfo::exists(dense)) return QPixmap::fromImage(readImage(file));
+    QImage picture = readImage(dense);
+    const QSize size = (QSizeF(picture.size()) * density / kDensePictureScale).toSize();
+    if (size != picture.size()) picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(density);
+    return QPixmap::fromImage(picture);
+}
+
 // A suffix names the format, so that no image plugin is loaded to guess it.
 QImage readImage(const QString& file) {
     const QByteArray suffix = QFileInfo(file).suffix().toLower().toLatin1();
