@@ -48,8 +48,7 @@ std::string optionList() {
             text += ".TP 8\n.B " + roff(value.name) + "\n" + roff(value.meaning) + ".\n";
         }
         text += ".RE\n";
-        if (!option.fallback.empty())
-            text += ".IP\nWithout this option, \\fB" + roff(option.fallback) + "\\fR.\n";
+        if (!option.fallback.empty()) text += ".IP\nWithout this option, \\fB" + roff(option.fallback) + "\\fR.\n";
     }
     text.pop_back();
     return text;

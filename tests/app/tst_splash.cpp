@@ -38,8 +38,8 @@ double steepness(const QImage& image, const QRect& region, double withinPixelsOf
         for (int x = region.left(); x < region.right(); ++x)
             if (withinPixelsOfDensity == 0 || sameSource(x))
                 differences.push_back(std::abs(brightness(image.pixel(x + 1, y)) - brightness(image.pixel(x, y))));
-    const auto steepest = differences.begin() +
-                          static_cast<std::ptrdiff_t>(static_cast<double>(differences.size()) * kSteepestShare);
+    const auto steepest =
+        differences.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(differences.size()) * kSteepestShare);
     std::nth_element(differences.begin(), steepest, differences.end(), std::greater<>());
     return *steepest;
 }

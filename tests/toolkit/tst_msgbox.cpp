@@ -107,8 +107,10 @@ void MsgBoxTest::boxIsPlainModalAndAnswersAsPressed() {
 void MsgBoxTest::boxIsWideEnoughForItsWholeTitle_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
-    QTest::newRow("the game's short title") << "Green Won" << "Game Over";
-    QTest::newRow("a title longer than the text") << "OK?" << "A title far longer than the text of its box";
+    QTest::newRow("the game's short title") << "Green Won"
+                                            << "Game Over";
+    QTest::newRow("a title longer than the text") << "OK?"
+                                                  << "A title far longer than the text of its box";
 }
 
 // The box is measured while it is shown, once it has taken its size, against its title in the

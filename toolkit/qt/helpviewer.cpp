@@ -48,7 +48,8 @@ void HelpViewer::showFile(const QString& path) { showFile(QFile::encodeName(path
 void HelpViewer::showFile(const std::string& nativePath) {
     path_ = nativePath;
     const std::filesystem::path file(nativePath);
-    if (!file.is_absolute()) return showProblem(QStringLiteral("cannot be found: the program's own folder is not known"));
+    if (!file.is_absolute())
+        return showProblem(QStringLiteral("cannot be found: the program's own folder is not known"));
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(file, error);
     if (!std::filesystem::exists(status)) return showProblem(QStringLiteral("does not exist"));
@@ -108,8 +109,7 @@ QRect HelpViewer::placement(const QRect& area, const QRect& window, const QMargi
     const bool right = roomRight >= roomLeft;
     const int room = std::max(roomRight, roomLeft);
     const int width = std::min({kWidth, std::max(room, kMinimumWidth), area.width() - frameWidth});
-    const int height =
-        std::min(std::max(window.height() - frameHeight, kMinimumHeight), area.height() - frameHeight);
+    const int height = std::min(std::max(window.height() - frameHeight, kMinimumHeight), area.height() - frameHeight);
 
     const QSize outer(width + frameWidth, height + frameHeight);
     const int beside = right ? window.right() + 1 : window.left() - outer.width();
