@@ -16,6 +16,8 @@ namespace toolkit::qt {
 
 namespace {
 
+constexpr int kDensePictureScale = 2;
+
 // The plugin that reads a format, found by the keys in its metadata, which are read without
 // loading it; nullptr when the format is Qt's own.
 std::unique_ptr<QPluginLoader> pluginFor(const QByteArray& format) {
@@ -51,10 +53,6 @@ bool readThroughPlugin(const QString& file, const QByteArray& format, QImage& im
     return read;
 }
 
-}  // namespace
-
-namespace {
-constexpr int kDensePictureScale = 2;
 }  // namespace
 
 QIcon readIcon(const QString& file) {

@@ -41,24 +41,24 @@ std::vector<Choice> choicesOf(Buttons buttons) {
     return {{QMessageBox::Ok, Answer::Ok}};
 }
 
+// The window manager draws the title in its own font, often larger and bolder than the box's, and
+// some cut it short to the box's width ("E… r"); a box is made wide enough for the whole title in
+// the title bar's font, as the platform reports it.
+void fitTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    const QMargins margins = grid->contentsMargins();
+    const int width = QtProgram::titleBarWidth(box.windowTitle(), titleFont) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 }  // namespace
 
 int QtProgram::titleBarWidth(const QString& title, const QFont& titleFont) {
     const QFontMetrics metrics(titleFont);
     return metrics.horizontalAdvance(title) + kTitleBarLines * metrics.height();
-}
-
-// The window manager draws the title in its own font, often larger and bolder than the box's, and
-// some cut it short to the box's width ("E… r"); a box is made wide enough for the whole title in
-// the title bar's font, as the platform reports it.
-void QtProgram::fitTitle(QMessageBox& box) {
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (!grid) return;
-    const QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    const QMargins margins = grid->contentsMargins();
-    const int width = titleBarWidth(box.windowTitle(), titleFont) - margins.left() - margins.right();
-    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
-                  grid->columnCount());
 }
 
 QtProgram::QtProgram() { installAccessibility(); }

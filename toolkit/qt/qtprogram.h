@@ -55,7 +55,6 @@ private:
     // The window in which the players are working, to stand beside: the newest one shown.
     FormWindow* activeWindow() const;
     void stopTimer(const Timer& timer);
-    static void fitTitle(QMessageBox& box);
 
     std::vector<QPointer<FormWindow>> windows_;
     std::vector<QPointer<QMessageBox>> boxes_;
