@@ -218,9 +218,19 @@ exec "$@"
 """
 
 
+def can_mount(setting):
+    probe = os.path.join(setting.scratch, "probe")
+    os.mkdir(probe)
+    done = subprocess.run(["unshare", "--mount", "--propagation", "private", "--",
+                           "mount", "-t", "tmpfs", "none", probe], capture_output=True, timeout=10)
+    os.rmdir(probe)
+    return done.returncode == 0
+
+
 def folder_unknown(display, setting):
-    if os.geteuid() != 0 or shutil.which("unshare") is None:
-        print("skipped: hiding /proc/self/exe needs root and unshare")
+    if os.geteuid() != 0 or shutil.which("unshare") is None or not can_mount(setting):
+        print("skipped: hiding /proc/self/exe needs root, unshare and leave to mount in a mount "
+              "namespace (a container may withhold it)")
         sys.exit(x11.SKIPPED)
     executable = setting.install()
     setting.cwd = setting.decoy("working folder")
