@@ -53,11 +53,14 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, flagsFor(form)), form_(&fo
 
 FormWindow::~FormWindow() { detach(); }
 
+// The picture goes at once, not when the window is deleted later: the splash's would otherwise
+// still be held while the main window that follows it is made.
 void FormWindow::detach() {
     if (!form_) return;
     for (Control* control : form_->controls()) control->setObserver(nullptr);
     releaseSpinners();
     pressed_ = nullptr;
+    picture_ = QPixmap();
     form_ = nullptr;
 }
 
