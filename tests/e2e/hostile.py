@@ -11,9 +11,10 @@ unicode_folder    a copy of the program in a folder whose path has spaces and le
                   ASCII, in the C locale; "?" shows the help file beside the copy
 latin1_folder     a copy of the program in a folder named caf\xE9, a name in Latin-1 that is no
                   UTF-8, in the C locale; "?" shows the help file beside the copy
-folder_unknown    /proc/self/exe unreadable, so the program's folder cannot be found (run as root,
-                  in a mount namespace of its own), with a decoy help file in the working folder:
-                  "?" says the help file cannot be found rather than show the decoy
+folder_unknown    the copy in caf\xE9 in the C locale again, with /proc/self/exe unreadable, so the
+                  program's folder cannot be found (run as root, in a mount namespace of its own),
+                  and a decoy help file in the working folder: "?" says the help file cannot be
+                  found rather than show the decoy
 symlink           started through a symbolic link in another folder, which is also the working
                   folder, with a decoy help file there: "?" shows the one beside the executable
 path              started by its bare name from a PATH folder that holds a link and a decoy
@@ -232,7 +233,8 @@ def folder_unknown(display, setting):
         print("skipped: hiding /proc/self/exe needs root, unshare and leave to mount in a mount "
               "namespace (a container may withhold it)")
         sys.exit(x11.SKIPPED)
-    executable = setting.install()
+    setting.env.update(LANG=None, LC_CTYPE=None, LC_ALL="C")
+    executable = setting.install(LATIN1_FOLDER)
     setting.cwd = setting.decoy("working folder")
     real = os.path.join(setting.scratch, "real proc")
     os.mkdir(real)
