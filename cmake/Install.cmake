@@ -1,19 +1,56 @@
-# Installation into a GNU-style prefix: the program with its help file beside it (the program
-# looks for its help file in its own folder), and what a desktop needs to list and launch it.
+# Installation where Debian puts a game: the real executable with its help file beside it in a
+# folder of its own (the program looks for its help file in its own folder), a launcher that links
+# to it among the games, a manual page, the package's copyright and changelog, and what a desktop
+# needs to list and launch it.
 
-set(DOTRUNE_APP_ID io.dotrune.Dotrune)
+set(DOTRUNE_INSTALL_GAMESDIR games CACHE STRING "Folder of the launcher, under the prefix")
+set(DOTRUNE_INSTALL_PRIVATEDIR lib/games/dotrune CACHE STRING
+    "Folder of the executable and its help file, under the prefix")
+set(DOTRUNE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/dotrune)
 
 # The program uses only libraries of the system, so the installed one carries no run path that
 # would let a library lying beside it stand in for them.
 set_target_properties(dotrune PROPERTIES INSTALL_RPATH "")
-install(TARGETS dotrune RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${DOTRUNE_HELP_FILE} DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS dotrune RUNTIME DESTINATION ${DOTRUNE_INSTALL_PRIVATEDIR})
+install(FILES ${DOTRUNE_HELP_FILE} DESTINATION ${DOTRUNE_INSTALL_PRIVATEDIR})
+
+# A stripped program keeps no compiler's note of its version either, as Debian's own tools strip.
+install(CODE "
+    set(program \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${DOTRUNE_INSTALL_PRIVATEDIR}/dotrune\")
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                                --strip-unneeded \"\${program}\" COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+
+# The launcher is a relative link, so that the installed tree can be moved as a whole.
+file(RELATIVE_PATH DOTRUNE_LAUNCHER_TARGET /${DOTRUNE_INSTALL_GAMESDIR} /${DOTRUNE_INSTALL_PRIVATEDIR}/dotrune)
+install(CODE "
+    set(games \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${DOTRUNE_INSTALL_GAMESDIR}\")
+    file(MAKE_DIRECTORY \"\${games}\")
+    message(STATUS \"Installing: \${games}/dotrune -> ${DOTRUNE_LAUNCHER_TARGET}\")
+    file(CREATE_LINK ${DOTRUNE_LAUNCHER_TARGET} \"\${games}/dotrune\" SYMBOLIC)")
+
+# The changelog compressed as the manual page is.
+set(DOTRUNE_CHANGELOG_GZ ${PROJECT_BINARY_DIR}/changelog.gz)
+add_custom_command(
+    OUTPUT ${DOTRUNE_CHANGELOG_GZ}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/cmake/debian/changelog ${PROJECT_BINARY_DIR}/changelog
+    COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/changelog
+    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/debian/changelog
+    COMMENT "Compressing the changelog")
+add_custom_target(dotrune_changelog ALL DEPENDS ${DOTRUNE_CHANGELOG_GZ})
+
+install(FILES ${DOTRUNE_MANPAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright ${DOTRUNE_CHANGELOG_GZ}
+        DESTINATION ${DOTRUNE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME dotrune)
 
 install(FILES ${PROJECT_SOURCE_DIR}/assets/${DOTRUNE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/${DOTRUNE_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${DOTRUNE_ICON_32}
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME ${DOTRUNE_APP_ID}.png)
-install(FILES ${DOTRUNE_ICON_256}
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME ${DOTRUNE_APP_ID}.png)
+foreach(size IN LISTS DOTRUNE_ICON_SIZES)
+    install(FILES ${DOTRUNE_ICON_${size}}
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${DOTRUNE_APP_ID}.png)
+endforeach()

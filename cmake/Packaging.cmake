@@ -4,7 +4,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dotrune)
 set(CPACK_PACKAGE_VENDOR "The Dotrune authors")
 set(CPACK_PACKAGE_CONTACT "The Dotrune authors <authors@dotrune.io>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# A synopsis is a noun phrase without an article.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "board game of lines for two players")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "Green and Red take turns dropping pieces into the columns of an upright board"
     "of 11 columns and 8 rows. The first straight line of the chosen length, in a"
@@ -20,9 +21,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The package is small: gzip makes it in a fraction of the time that xz takes, for a few kilobytes.
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-# Declared rather than computed, so that building the package needs no dpkg-dev. The xcb platform
-# plugin that draws the windows comes with libqt6gui6.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), fonts-liberation, libstdc++6, libgcc-s1, libc6")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
+# The libraries and their versions are read from the program by dpkg-shlibdeps (dpkg-dev); the
+# fonts it draws its captions and splash with are no library, so they are named here. The xcb
+# platform plugin that draws the windows comes with libqt6gui6.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
 
 include(CPack)

@@ -62,10 +62,11 @@ void Program::end() {
     throw ProgramEnd{};
 }
 
+// The working folder is no stand-in for the program's: a help file found there would be another's.
 std::string Program::path() const {
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path().string() : exe.parent_path().string();
+    return error ? std::string() : exe.parent_path().string();
 }
 
 void Program::dispatch(const std::function<void()>& handler) {

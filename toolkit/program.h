@@ -53,7 +53,8 @@ public:
     [[noreturn]] void end();
     bool hasEnded() const { return ended_; }
 
-    // The folder that holds the program's executable, however the program was started.
+    // The folder that holds the program's executable, however the program was started, in the
+    // operating system's own bytes; empty when it cannot be found.
     virtual std::string path() const;
 
     // A monotonic clock for whatever the program times itself, readable from any thread; a test

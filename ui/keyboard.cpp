@@ -42,7 +42,7 @@ const std::vector<KeyBinding>& keyBindings() {
          false},
         {"1 to 9, 0", "drop a piece in columns 1 to 9 (0 in column 10)", columnDigits(), &frmDotrune::KeyDropInColumn,
          true, false},
-        {"F1", "opens this help, as the ? button does", {plain(Key::F1)}, &frmDotrune::KeyHelp, false, false},
+        {"F1", "opens the help, as the ? button does", {plain(Key::F1)}, &frmDotrune::KeyHelp, false, false},
         {"Ctrl+N",
          "begins a game, as Begin does; during a game it restarts, as Restart does, after asking",
          {withControl(Key::N)},

@@ -1,5 +1,7 @@
-// Draws the window icon (32 x 32 in sixteen colours, and a 256 x 256 rendering of the same design)
-// and the splash picture, and writes them into the folder given on the command line.
+// Draws the window icon (32 x 32 in sixteen colours, and smooth renderings of the same design at
+// the other sizes a desktop uses, 16 to 256) and the splash picture (462 x 345, and the same
+// drawing at twice the pixel density for scaled screens), and writes them into the folder given on
+// the command line.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -30,7 +32,7 @@ namespace {
 // ---- crowned by a green one, so the four green discs make a diagonal rising to the right.
 
 constexpr int kIconSize = 32;
-constexpr int kLargeIconSize = 256;
+constexpr std::array<int, 7> kRenderedIconSizes = {16, 22, 24, 48, 64, 128, 256};
 constexpr int kStairs = 4;
 
 enum class Piece { Green, Red };
@@ -129,12 +131,12 @@ QImage drawIcon() {
 
 QColor paletteColour(Ink entry) { return QColor::fromRgb(kIconPalette[entry]); }
 
-QImage drawLargeIcon() {
-    QImage icon(kLargeIconSize, kLargeIconSize, QImage::Format_ARGB32_Premultiplied);
+QImage drawSmoothIcon(int size) {
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double cell = double(kLargeIconSize) / kStairs;
+    const double cell = double(size) / kStairs;
     for (const Disc& disc : staircase()) {
         const bool green = disc.piece == Piece::Green;
         const QPointF centre((disc.column + 0.5) * cell, (disc.row + 0.5) * cell);
@@ -182,6 +184,10 @@ constexpr int kSplashWidth = 462;
 constexpr int kSplashHeight = 345;
 constexpr int kVisibleHeight = kSplashHeight - 1;
 constexpr qsizetype kSplashBytes = 30000;
+// The picture for screens of twice the density, at a quality that keeps the credit line's small
+// letters crisp.
+constexpr int kDenseSplashScale = 2;
+constexpr int kDenseSplashQuality = 92;
 constexpr double kGround = 312;
 
 const QString kTitleFamily = QStringLiteral("Liberation Serif");
@@ -236,16 +242,23 @@ QImage blurred(const QImage& source, int radius) {
     return image;
 }
 
+// The shadow is blurred in the picture's own pixels, whatever its density.
 void drawShadow(QPainter& painter, const QPainterPath& shape, QPointF offset, int blur, const QColor& colour) {
-    QImage layer(kSplashWidth, kSplashHeight, QImage::Format_ARGB32_Premultiplied);
+    const QTransform toPixels = painter.transform();
+    const int scale = static_cast<int>(toPixels.m11());
+    QImage layer(kSplashWidth * scale, kSplashHeight * scale, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter layerPainter(&layer);
     layerPainter.setRenderHint(QPainter::Antialiasing);
+    layerPainter.setTransform(toPixels);
     layerPainter.setPen(Qt::NoPen);
     layerPainter.setBrush(colour);
     layerPainter.drawPath(shape.translated(offset));
     layerPainter.end();
-    painter.drawImage(0, 0, blurred(layer, blur));
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(0, 0, blurred(layer, blur * scale));
+    painter.restore();
 }
 
 // The outline of a text on the given baseline, its ink centred on centreX.
@@ -510,19 +523,21 @@ void drawBuilder(QPainter& painter, const Builder& builder) {
     drawGroundShadow(painter, builder.x, 22 * kBuilderScale);
     const QTransform figure = QTransform::fromTranslate(builder.x, kGround)
                                   .scale(builder.facesLeft ? -kBuilderScale : kBuilderScale, kBuilderScale);
-    painter.setTransform(figure);
+    painter.save();
+    painter.setTransform(figure, true);
     drawLeg(painter, builder.backLeg, shaded(builder.trousers));
     drawArm(painter, builder.backArm, builder, shaded(builder.shirt));
     drawLeg(painter, builder.frontLeg, builder.trousers);
     drawBody(painter, builder);
     drawHead(painter, builder);
+    painter.restore();
 
     // The brick is drawn unscaled, to match the wall's, between the two arms that hold it.
-    painter.resetTransform();
     drawBrick(painter, builder.brick);
-    painter.setTransform(figure);
+    painter.save();
+    painter.setTransform(figure, true);
     drawArm(painter, builder.frontArm, builder, builder.shirt);
-    painter.resetTransform();
+    painter.restore();
 }
 
 void drawScene(QPainter& painter) {
@@ -586,10 +601,11 @@ void drawCredit(QPainter& painter) {
     painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, credit);
 }
 
-QImage drawSplash() {
-    QImage splash(kSplashWidth, kSplashHeight, QImage::Format_RGB32);
+QImage drawSplash(int scale) {
+    QImage splash(kSplashWidth * scale, kSplashHeight * scale, QImage::Format_RGB32);
     QPainter painter(&splash);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
     drawSky(painter);
     drawSparkles(painter);
     drawGround(painter);
@@ -599,16 +615,21 @@ QImage drawSplash() {
     return splash;
 }
 
+QByteArray encodeJpeg(const QImage& image, int quality) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    return writer.write(image) ? bytes : QByteArray();
+}
+
 // The JPEG quality whose file comes closest to the size we aim for.
-QByteArray encodeJpeg(const QImage& image) {
+QByteArray encodeJpegNear(const QImage& image) {
     QByteArray best;
     for (int quality = 100; quality >= 40; --quality) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "jpeg");
-        writer.setQuality(quality);
-        if (!writer.write(image)) return {};
+        const QByteArray bytes = encodeJpeg(image, quality);
+        if (bytes.isEmpty()) return {};
         if (best.isEmpty() || std::abs(bytes.size() - kSplashBytes) < std::abs(best.size() - kSplashBytes)) {
             best = bytes;
         }
@@ -657,8 +678,12 @@ int main(int argc, char* argv[]) {
     if (!fontsPresent()) return 1;
 
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const bool written = writeFile(folder.filePath(QStringLiteral("dotrune.png")), encodePng(drawIcon())) &&
-                         writeFile(folder.filePath(QStringLiteral("dotrune-256.png")), encodePng(drawLargeIcon())) &&
-                         writeFile(folder.filePath(QStringLiteral("splash.jpg")), encodeJpeg(drawSplash()));
+    bool written = writeFile(folder.filePath(QStringLiteral("dotrune.png")), encodePng(drawIcon()));
+    for (const int size : kRenderedIconSizes)
+        written = written && writeFile(folder.filePath(QStringLiteral("dotrune-%1.png").arg(size)),
+                                       encodePng(drawSmoothIcon(size)));
+    written = written && writeFile(folder.filePath(QStringLiteral("splash.jpg")), encodeJpegNear(drawSplash(1))) &&
+              writeFile(folder.filePath(QStringLiteral("splash@%1x.jpg").arg(kDenseSplashScale)),
+                        encodeJpeg(drawSplash(kDenseSplashScale), kDenseSplashQuality));
     return written ? 0 : 1;
 }

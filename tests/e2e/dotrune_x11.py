@@ -15,6 +15,10 @@ computer started with --computer red: after Begin and each of Green's pieces the
 keys     the whole game from the keyboard: F1 opens the help and Escape closes it, Ctrl+N begins,
          the digits drop (the column cursor's frame shows on the label), Green wins in column 1,
          Return and "n" answer the boxes and the program ends with status 0
+installed  the game as installed, started by its launcher PREFIX/games/dotrune: its windows'
+         class is the StartupWMClass of PREFIX/share/applications' desktop entry, the main window
+         and the help viewer carry the icon at every size from 16 to 256, "?" shows the help file
+         that lies beside the real executable, and a game played to the end ends the program
 
 A WRAPPER (valgrind and its options, say) runs the program in the same process. Under one, every
 bound on a wait for the program is FACTOR times as long (DOTRUNE_E2E_SLOWDOWN, 1 by default);
@@ -262,6 +266,7 @@ class Game:
                 environment.pop(name, None)
             else:
                 environment[name] = value
+        self.executable = executable
         self.output = tempfile.TemporaryFile()
         self.started = time.monotonic()
         self.process = subprocess.Popen([*wrapper, executable, *arguments], env=environment, cwd=cwd,
@@ -544,6 +549,50 @@ def keys_only(game):
     print("a whole game by keys, ended with status 0")
 
 
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
+def icon_sizes(window):
+    """The sizes of the pictures in a window's _NET_WM_ICON."""
+    printed = window.display.run("xprop", "-len", str(1 << 26), "-id", window.wid, "_NET_WM_ICON",
+                                 check=False).stdout
+    return sorted({int(found[1]) for found in re.finditer(r"Icon \((\d+) x \1\)", printed)})
+
+
+def desktop_entry_key(entry, key):
+    with open(entry, encoding="utf-8") as file:
+        found = re.search(rf"^{key}=(.*)$", file.read().partition("\n[Desktop Action")[0], re.M)
+    return found[1].strip() if found else None
+
+
+def installed(game):
+    launcher = os.path.abspath(game.executable)
+    prefix = os.path.dirname(os.path.dirname(launcher))
+    entries = os.path.join(prefix, "share", "applications")
+    entry = os.path.join(entries, next(name for name in os.listdir(entries) if name.endswith(".desktop")))
+    wanted_class = desktop_entry_key(entry, "StartupWMClass")
+    expect(wanted_class, f"{entry} has no StartupWMClass")
+    help_file = os.path.join(os.path.dirname(os.path.realpath(launcher)), "DotruneHelp.hlp")
+    with open(help_file, encoding="utf-8") as file:
+        help_title = re.search(r"<title>(.*?)</title>", file.read(), re.S)[1].strip()
+
+    main = game.window(MAIN_TITLE)
+    main.click(HELP)
+    viewer = wait_for("the help viewer", 5, lambda: next(
+        (w for w in game.windows() if w.title != MAIN_TITLE), None))
+    for window in [main, viewer]:
+        klass = window.prop("WM_CLASS").partition(", ")[2]
+        expect(klass.strip('"') == wanted_class,
+               f"{window} has the class {window.prop('WM_CLASS')}, not {wanted_class!r} as in {entry}")
+        sizes = icon_sizes(window)
+        expect(tuple(sizes) == ICON_SIZES, f"{window} carries its icon at {sizes}, not {list(ICON_SIZES)}")
+        print(f"{window}: class {klass}, icon at {sizes}")
+    wait_for(f"the help viewer titled {help_title!r}", 5, lambda: Window(
+        game.display, viewer.wid).title == help_title)
+    print(f"the viewer shows {help_file}")
+    game_to_the_end(game)
+
+
 def needs_screenshots():
     if shutil.which("import") is None:
         raise Failure("this test reads the screen with ImageMagick's import: "
@@ -551,7 +600,7 @@ def needs_screenshots():
 
 
 SCENARIOS = {"startup": startup, "game": game_to_the_end, "help": help_viewer,
-             "computer": against_the_computer, "keys": keys_only}
+             "computer": against_the_computer, "keys": keys_only, "installed": installed}
 # What a scenario's program is started with.
 ARGUMENTS = {against_the_computer: ["--computer", "red"]}
 

@@ -9,6 +9,12 @@ short game won by Green and No at "Play Again?", which must end the program with
 
 unicode_folder    a copy of the program in a folder whose path has spaces and letters outside
                   ASCII, in the C locale; "?" shows the help file beside the copy
+latin1_folder     a copy of the program in a folder named caf\xE9, a name in Latin-1 that is no
+                  UTF-8, in the C locale; "?" shows the help file beside the copy
+folder_unknown    the copy in caf\xE9 in the C locale again, with /proc/self/exe unreadable, so the
+                  program's folder cannot be found (run as root, in a mount namespace of its own),
+                  and a decoy help file in the working folder: "?" says the help file cannot be
+                  found rather than show the decoy
 symlink           started through a symbolic link in another folder, which is also the working
                   folder, with a decoy help file there: "?" shows the one beside the executable
 path              started by its bare name from a PATH folder that holds a link and a decoy
@@ -44,6 +50,8 @@ from dotrune_x11 import Failure, Game, VirtualDisplay, expect, wait_for  # noqa:
 
 HELP_NAME = "DotruneHelp.hlp"
 PROGRAM_FOLDER = "Dotrune Spiel ÄÖü 游戏"
+# The bytes b"caf\xE9", as Python names them among the file names it reads.
+LATIN1_FOLDER = os.fsdecode(b"caf\xe9")
 DECOY_TITLE = "Not the game's help"
 HUGE_SIZE = 200 << 20
 UNPRIVILEGED = ("nobody", "nogroup")
@@ -188,6 +196,51 @@ def unicode_folder(display, setting):
     setting.env.update(LANG=None, LC_CTYPE=None, LC_ALL="C")
     executable = setting.install(PROGRAM_FOLDER)
     play(display, setting, executable, lambda game: expect_real_help(game, setting))
+
+
+def latin1_folder(display, setting):
+    setting.env.update(LANG=None, LC_CTYPE=None, LC_ALL="C")
+    executable = setting.install(LATIN1_FOLDER)
+    play(display, setting, executable, lambda game: expect_real_help(game, setting))
+
+
+# In a mount namespace of the program's own, its /proc/PID is replaced by a folder of links to
+# every entry of the real one but exe; the shell keeps its PID through the exec, so the links are
+# the program's own entries, and whatever else reads them (the sanitizers do) still can.
+HIDE_EXE = """
+real=$1
+shift
+mount --bind /proc/$$ "$real"
+mount -t tmpfs -o mode=0555 none /proc/$$
+for entry in "$real"/*; do
+    [ "${entry##*/}" = exe ] || ln -s "$entry" "/proc/$$/${entry##*/}"
+done
+exec "$@"
+"""
+
+
+def can_mount(setting):
+    probe = os.path.join(setting.scratch, "probe")
+    os.mkdir(probe)
+    done = subprocess.run(["unshare", "--mount", "--propagation", "private", "--",
+                           "mount", "-t", "tmpfs", "none", probe], capture_output=True, timeout=10)
+    os.rmdir(probe)
+    return done.returncode == 0
+
+
+def folder_unknown(display, setting):
+    if os.geteuid() != 0 or shutil.which("unshare") is None or not can_mount(setting):
+        print("skipped: hiding /proc/self/exe needs root, unshare and leave to mount in a mount "
+              "namespace (a container may withhold it)")
+        sys.exit(x11.SKIPPED)
+    setting.env.update(LANG=None, LC_CTYPE=None, LC_ALL="C")
+    executable = setting.install(LATIN1_FOLDER)
+    setting.cwd = setting.decoy("working folder")
+    real = os.path.join(setting.scratch, "real proc")
+    os.mkdir(real)
+    setting.wrapper = ["unshare", "--mount", "--propagation", "private", "--", "sh", "-c", HIDE_EXE, "sh", real]
+    play(display, setting, executable,
+         lambda game: expect_problem(game, HELP_NAME, "cannot be found: the program's own folder is not known"))
 
 
 def symlink(display, setting):
@@ -348,6 +401,8 @@ def private_fonts(font_folder, cache):
 
 SCENARIOS = {
     "unicode_folder": unicode_folder,
+    "latin1_folder": latin1_folder,
+    "folder_unknown": folder_unknown,
     "symlink": symlink,
     "path": path,
     "help_missing": help_problem(None, "does not exist"),

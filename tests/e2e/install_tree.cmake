@@ -1,8 +1,10 @@
 # Installs the build tree into an empty prefix and checks that exactly the expected files arrive:
-# the program with its help file beside it, the desktop entry, the AppStream metadata and the
-# icons at their sizes; the program carries no run path.
+# the program with its help file beside it in a folder of its own and a launcher that links to it,
+# the manual page, the copyright, changelog and lintian overrides, the desktop entry, the
+# AppStream metadata and the icons at their sizes; the program carries no run path.
 #
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DBINDIR=... -DDATADIR=... -DAPP_ID=... -P install_tree.cmake
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DGAMESDIR=... -DPRIVATEDIR=... -DMANDIR=... -DDATADIR=...
+#         -DAPP_ID=... -DICON_SIZES=... -P install_tree.cmake
 
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -12,12 +14,19 @@ if(NOT status EQUAL 0)
 endif()
 
 set(expected
-    ${BINDIR}/dotrune
-    ${BINDIR}/DotruneHelp.hlp
+    ${GAMESDIR}/dotrune
+    ${PRIVATEDIR}/dotrune
+    ${PRIVATEDIR}/DotruneHelp.hlp
+    ${MANDIR}/man6/dotrune.6.gz
+    ${DATADIR}/doc/dotrune/copyright
+    ${DATADIR}/doc/dotrune/changelog.gz
+    ${DATADIR}/lintian/overrides/dotrune
     ${DATADIR}/applications/${APP_ID}.desktop
-    ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
-    ${DATADIR}/icons/hicolor/32x32/apps/${APP_ID}.png
-    ${DATADIR}/icons/hicolor/256x256/apps/${APP_ID}.png)
+    ${DATADIR}/metainfo/${APP_ID}.metainfo.xml)
+string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
+foreach(size IN LISTS ICON_SIZES)
+    list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+endforeach()
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
 list(SORT installed)
 list(SORT expected)
@@ -27,13 +36,18 @@ if(NOT installed STREQUAL expected)
     message(FATAL_ERROR "installed:\n  ${installed}\nexpected:\n  ${expected}")
 endif()
 
-execute_process(COMMAND test -x ${PREFIX}/${BINDIR}/dotrune RESULT_VARIABLE status)
+execute_process(COMMAND test -x ${PREFIX}/${PRIVATEDIR}/dotrune RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${BINDIR}/dotrune is not executable")
+    message(FATAL_ERROR "${PRIVATEDIR}/dotrune is not executable")
+endif()
+file(READ_SYMLINK ${PREFIX}/${GAMESDIR}/dotrune launcher)
+get_filename_component(launched ${launcher} ABSOLUTE BASE_DIR ${PREFIX}/${GAMESDIR})
+if(IS_ABSOLUTE "${launcher}" OR NOT launched STREQUAL "${PREFIX}/${PRIVATEDIR}/dotrune")
+    message(FATAL_ERROR "${GAMESDIR}/dotrune links to ${launcher}, not relatively to ${PRIVATEDIR}/dotrune")
 endif()
 
 # A PNG's width and height are the two 32-bit big-endian numbers at byte 16.
-foreach(size 32 256)
+foreach(size IN LISTS ICON_SIZES)
     set(icon ${PREFIX}/${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
     file(READ ${icon} header LIMIT 24 HEX)
     string(SUBSTRING "${header}" 0 16 signature)
@@ -46,7 +60,7 @@ foreach(size 32 256)
     endif()
 endforeach()
 
-execute_process(COMMAND readelf --dynamic ${PREFIX}/${BINDIR}/dotrune OUTPUT_VARIABLE dynamic)
+execute_process(COMMAND readelf --dynamic ${PREFIX}/${PRIVATEDIR}/dotrune OUTPUT_VARIABLE dynamic)
 if(dynamic MATCHES "RPATH|RUNPATH")
     message(FATAL_ERROR "the installed program carries a run path:\n${dynamic}")
 endif()

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +8,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
+#include <string>
 
 #include "tests/support/scriptedprogram.h"
 #include "toolkit/helplauncher.h"
@@ -55,6 +59,10 @@ private slots:
     void showsTheFileOrSaysWhyNot();
     void linkToAPlaceInTheFileScrollsThere();
     void secondRequestReusesTheViewerWithTheFileReloaded();
+    void fileIsFoundByItsFoldersOwnBytes();
+    void relativeFileIsNeverLookedForInTheWorkingFolder();
+    void viewerStandsBesideTheWindowWithinTheScreen_data();
+    void viewerStandsBesideTheWindowWithinTheScreen();
 };
 
 void HelpViewerTest::showsTheFileOrSaysWhyNot_data() {
@@ -145,6 +153,91 @@ void HelpViewerTest::secondRequestReusesTheViewerWithTheFileReloaded() {
     QVERIFY(first->isWindow());
     QVERIFY(first->isVisible());
     QCOMPARE(first->windowModality(), Qt::NonModal);
+}
+
+// A folder named in Latin-1, made in the C locale (the test runs in it): its name is no UTF-8.
+// A link to another file beside the help file is followed there too.
+void HelpViewerTest::fileIsFoundByItsFoldersOwnBytes() {
+    QTemporaryDir dir;
+    const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/caf\xE9";
+    QCOMPARE(::mkdir(folder.c_str(), 0700), 0);
+    auto write = [&folder](const char* name, const QByteArray& page) {
+        const int descriptor = ::open((folder + "/" + name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        const bool written = descriptor >= 0 && ::write(descriptor, page.constData(),
+                                                        static_cast<std::size_t>(page.size())) == page.size();
+        if (descriptor >= 0) ::close(descriptor);
+        return written;
+    };
+    QVERIFY(write("DotruneHelp.hlp",
+                  "<html><head><title>Rules</title></head><body><h1>How to play</h1>"
+                  "<p><a href=\"more.hlp\">More</a></p></body></html>"));
+    QVERIFY(write("more.hlp", "<html><head><title>More rules</title></head><body><p>Drop.</p></body></html>"));
+    HelpViewer viewer;
+
+    viewer.showFile(folder + "/DotruneHelp.hlp");
+
+    QCOMPARE(viewer.windowTitle(), "Rules");
+    QCOMPARE(viewer.toPlainText(), "How to play\nMore");
+
+    emit viewer.anchorClicked(QUrl("more.hlp"));
+
+    QCOMPARE(viewer.windowTitle(), "More rules");
+}
+
+// The program names its help file from its own folder; without that folder the name is bare,
+// and a help file lying in the working folder is another's.
+void HelpViewerTest::relativeFileIsNeverLookedForInTheWorkingFolder() {
+    QTemporaryDir dir;
+    QVERIFY(!makeEntry(dir, Entry::File, "<html><head><title>Decoy</title></head></html>").isEmpty());
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(QFile::encodeName(dir.path()).toStdString());
+    HelpViewer viewer;
+
+    viewer.showFile(std::string("DotruneHelp.hlp"));
+    std::filesystem::current_path(working);
+
+    QCOMPARE(viewer.windowTitle(), "Help");
+    QCOMPARE(viewer.toPlainText(),
+             "The help file DotruneHelp.hlp cannot be found: the program's own folder is not known.");
+}
+
+void HelpViewerTest::viewerStandsBesideTheWindowWithinTheScreen_data() {
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<bool>("beside");
+    const QRect game(0, 0, 533, 341);
+    const QMargins titleBar(1, 24, 1, 1);
+    QTest::newRow("a wide screen") << QRect(0, 0, 1920, 1040) << game.translated(693, 349) << titleBar << true;
+    QTest::newRow("room on the left only") << QRect(0, 0, 1280, 1000) << game.translated(740, 100) << titleBar << true;
+    QTest::newRow("a window at the screen's bottom")
+        << QRect(0, 0, 1920, 1040) << game.translated(10, 690) << titleBar << true;
+    QTest::newRow("1280 x 800 at scale 2, a panel at the top")
+        << QRect(0, 16, 640, 384) << game.translated(53, 37) << titleBar << false;
+    QTest::newRow("scale 1.5 on 1366 x 768") << QRect(0, 0, 910, 490) << game.translated(188, 74) << titleBar << false;
+    QTest::newRow("a second screen to the right")
+        << QRect(1920, 0, 1280, 984) << game.translated(2300, 300) << QMargins() << true;
+    QTest::newRow("a screen smaller than the viewer")
+        << QRect(0, 0, 300, 200) << QRect(0, 0, 300, 200) << titleBar << false;
+}
+
+// Beside the window where there is room, else overlapping it as little as it can; on the screen
+// whole, frame and all, at every scale.
+void HelpViewerTest::viewerStandsBesideTheWindowWithinTheScreen() {
+    QFETCH(QRect, area);
+    QFETCH(QRect, window);
+    QFETCH(QMargins, frame);
+    QFETCH(bool, beside);
+
+    const QRect placed = HelpViewer::placement(area, window, frame);
+
+    QVERIFY2(
+        area.contains(placed),
+        qPrintable(
+            QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
+    QCOMPARE(!placed.intersects(window), beside);
+    QVERIFY(placed.width() > frame.left() + frame.right());
+    if (beside) QVERIFY(placed.height() >= window.height());
 }
 
 QTEST_MAIN(HelpViewerTest)

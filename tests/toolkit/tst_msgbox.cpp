@@ -1,5 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -42,6 +44,9 @@ class MsgBoxTest : public QObject {
 private slots:
     void boxIsPlainModalAndAnswersAsPressed_data();
     void boxIsPlainModalAndAnswersAsPressed();
+    void boxIsWideEnoughForItsWholeTitle_data();
+    void boxIsWideEnoughForItsWholeTitle();
+    void titleBarWidthFollowsTheTitleFont();
 };
 
 void MsgBoxTest::boxIsPlainModalAndAnswersAsPressed_data() {
@@ -97,6 +102,52 @@ void MsgBoxTest::boxIsPlainModalAndAnswersAsPressed() {
     QCOMPARE(seen.title, "Game over");
     QCOMPARE(seen.buttons, count);
     QVERIFY(seen.firstIsDefault);
+}
+
+void MsgBoxTest::boxIsWideEnoughForItsWholeTitle_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("the game's short title") << "Green Won"
+                                            << "Game Over";
+    QTest::newRow("a title longer than the text") << "OK?"
+                                                  << "A title far longer than the text of its box";
+}
+
+// The box is measured while it is shown, once it has taken its size, against its title in the
+// title bar's font as the platform reports it.
+void MsgBoxTest::boxIsWideEnoughForItsWholeTitle() {
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    toolkit::qt::QtProgram program;
+    int width = 0;
+    bool textShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        width = box->width();
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            if (label->text() == text) textShown = label->width() >= label->sizeHint().width();
+        box->close();
+    });
+
+    program.msgBox(text.toStdString(), Buttons::Ok, title.toStdString());
+
+    const QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    const int wanted = toolkit::qt::QtProgram::titleBarWidth(title, titleFont);
+    QVERIFY2(width >= wanted, qPrintable(QStringLiteral("%1 pixels wide, not %2 for its title in %3")
+                                             .arg(width)
+                                             .arg(wanted)
+                                             .arg(titleFont.toString())));
+    QVERIFY(textShown);
+}
+
+// A larger title font asks for a wider box.
+void MsgBoxTest::titleBarWidthFollowsTheTitleFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    const int normal = toolkit::qt::QtProgram::titleBarWidth("Game Over", font);
+    font.setPointSizeF(font.pointSizeF() * 2);
+
+    QVERIFY(toolkit::qt::QtProgram::titleBarWidth("Game Over", font) > normal * 3 / 2);
 }
 
 QTEST_MAIN(MsgBoxTest)

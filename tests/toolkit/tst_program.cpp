@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "tests/toolkit/testform.h"
 #include "toolkit/helplauncher.h"
@@ -42,6 +43,7 @@ private slots:
     void scriptedTimerFiresOnlyOnDemand();
     void scriptedBoxesTakeQueuedAnswersThenTheirEscapeAnswer();
     void scriptedHelpRequestsAreRecorded();
+    void windowAndHelpViewerCarryTheIconAtEverySizeBesideIt();
 };
 
 void ProgramTest::windowTakesItsFormsBorder_data() {
@@ -209,6 +211,36 @@ void ProgramTest::scriptedHelpRequestsAreRecorded() {
     QCOMPARE(program.helpRequests[0].file, "help.html");
     QCOMPARE(program.helpRequests[0].command, 15);
     QVERIFY(!program.helpViewer());
+}
+
+// The named icon and the same picture at other sizes, named after it with the size appended.
+void ProgramTest::windowAndHelpViewerCarryTheIconAtEverySizeBesideIt() {
+    QTemporaryDir dir;
+    const QList<QSize> sizes = {QSize(16, 16), QSize(32, 32), QSize(64, 64)};
+    for (const QSize& size : sizes) {
+        QImage icon(size, QImage::Format_ARGB32);
+        icon.fill(Qt::red);
+        const QString name = size.width() == 32 ? "icon.png" : QStringLiteral("icon-%1.png").arg(size.width());
+        QVERIFY(icon.save(dir.filePath(name)));
+    }
+    ScriptedProgram program;
+    program.opensHelpViewer = true;
+    TestForm& form = program.load<TestForm>();
+    form.setIcon(dir.filePath("icon.png").toStdString());
+    form.show();
+    toolkit::HelpLauncher launcher(program);
+    launcher.setHelpFile(dir.filePath("help.html").toStdString());
+
+    launcher.showHelp();
+
+    auto carried = [](const QWidget* window) {
+        QList<QSize> found = window->windowIcon().availableSizes();
+        std::sort(found.begin(), found.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+        return found;
+    };
+    QCOMPARE(carried(program.window(form)), sizes);
+    QVERIFY(program.helpViewer());
+    QCOMPARE(carried(program.helpViewer()), sizes);
 }
 
 QTEST_MAIN(ProgramTest)

@@ -109,6 +109,8 @@ int run(int argc, char** argv, const CommandLine& commandLine, const std::functi
     int platformArgc = 1;
     char* platformArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QApplication application(platformArgc, platformArgv);
+    // Desktops tie the program's windows to its menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(DOTRUNE_APP_ID));
     // Text laid out before its widget takes the form's font, as a line edit does with its empty
     // text when it is made, uses the application's: the same font, so no other family is loaded.
     QApplication::setFont(qt::defaultFont());

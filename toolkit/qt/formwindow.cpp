@@ -44,8 +44,8 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, flagsFor(form)), form_(&fo
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(defaultFont());
     setWindowTitle(toQString(form.caption()));
-    if (!form.icon().empty()) setWindowIcon(QIcon(QPixmap::fromImage(readImage(toQString(form.icon())))));
-    if (!form.picture().empty()) picture_ = QPixmap::fromImage(readImage(toQString(form.picture())));
+    if (!form.icon().empty()) setWindowIcon(readIcon(toQString(form.icon())));
+    if (!form.picture().empty()) picture_ = readPicture(toQString(form.picture()), devicePixelRatioF());
     setFixedSize(toPixelRect({0, 0, form.clientWidth(), form.clientHeight()}).size());
 
     for (Control* control : form.controls())
@@ -67,12 +67,15 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, flagsFor(form)), form_(&fo
 
 FormWindow::~FormWindow() { detach(); }
 
+// The picture goes at once, not when the window is deleted later: the splash's would otherwise
+// still be held while the main window that follows it is made.
 void FormWindow::detach() {
     if (!form_) return;
     for (Control* control : form_->controls()) control->setObserver(nullptr);
     form_->setObserver(nullptr);
     releaseSpinners();
     pressed_ = nullptr;
+    picture_ = QPixmap();
     form_ = nullptr;
 }
 

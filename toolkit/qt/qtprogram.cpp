@@ -1,10 +1,14 @@
 #include "toolkit/qt/qtprogram.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -22,6 +26,10 @@ namespace {
 
 using Choice = std::pair<QMessageBox::StandardButton, Answer>;
 
+// Beside its title a title bar holds the window's menu and up to three buttons, each about as wide
+// as a line of the title's font, and padding.
+constexpr int kTitleBarLines = 6;
+
 // The buttons of a set, first to last; the first is the default.
 std::vector<Choice> choicesOf(Buttons buttons) {
     switch (buttons) {
@@ -35,7 +43,25 @@ std::vector<Choice> choicesOf(Buttons buttons) {
     return {{QMessageBox::Ok, Answer::Ok}};
 }
 
+// The window manager draws the title in its own font, often larger and bolder than the box's, and
+// some cut it short to the box's width ("E… r"); a box is made wide enough for the whole title in
+// the title bar's font, as the platform reports it.
+void fitTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    const QMargins margins = grid->contentsMargins();
+    const int width = QtProgram::titleBarWidth(box.windowTitle(), titleFont) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 }  // namespace
+
+int QtProgram::titleBarWidth(const QString& title, const QFont& titleFont) {
+    const QFontMetrics metrics(titleFont);
+    return metrics.horizontalAdvance(title) + kTitleBarLines * metrics.height();
+}
 
 QtProgram::QtProgram() { installAccessibility(); }
 
@@ -81,6 +107,7 @@ Answer QtProgram::showMessage(const MsgBox& box) {
         if (answer == escape) dialog->setEscapeButton(added);
     }
     dialog->setDefaultButton(choices.front().first);
+    fitTitle(*dialog);
 
     boxes_.push_back(dialog);
     dialog->exec();
@@ -153,9 +180,10 @@ void QtProgram::showHelp(const std::string& file, std::int16_t) {
     if (!help_) {
         help_ = new HelpViewer;
         help_->setAttribute(Qt::WA_DeleteOnClose);
+        if (const FormWindow* beside = activeWindow()) help_->setWindowIcon(beside->windowIcon());
         help_->placeBeside(activeWindow());
     }
-    help_->showFile(toQString(file));
+    help_->showFile(file);
     help_->show();
     help_->raise();
     help_->activateWindow();

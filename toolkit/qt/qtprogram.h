@@ -9,7 +9,9 @@
 
 #include "toolkit/program.h"
 
+class QFont;
 class QMessageBox;
+class QString;
 class QTimer;
 class QWidget;
 
@@ -29,6 +31,9 @@ public:
     QWidget* window(const Form& form) const;
     // The help viewer while it is open, or nullptr.
     HelpViewer* helpViewer() const;
+
+    // How wide a title bar must be for the whole title in the given font.
+    static int titleBarWidth(const QString& title, const QFont& titleFont);
 
 protected:
     FormWindow* formWindow(const Form& form) const;
