@@ -5,9 +5,9 @@
 
 #include "toolkit/frame.h"
 #include "toolkit/helplauncher.h"
+#include "toolkit/label.h"
 #include "toolkit/menu.h"
 #include "toolkit/timer.h"
-#include "toolkit/label.h"
 
 namespace toolkit {
 
