@@ -19,6 +19,8 @@ private slots:
     void closingDuringTheThinkEndsTheProgram();
     void computerBeginsAfterPlayAgainWhenItIsToMove();
     void menuItemsAreGreyedOutInPlay();
+    void menuOpensFromTheKeyboard_data();
+    void menuOpensFromTheKeyboard();
     void commandLineChoosesTheOpponentAndLevel_data();
     void commandLineChoosesTheOpponentAndLevel();
     void withoutTheComputerNothingWaits();
@@ -179,6 +181,32 @@ void ComputerTest::menuItemsAreGreyedOutInPlay() {
     QCOMPARE(game.program.menus.back(), play);
     QVERIFY(game.form.mnuOpponent[kComputerRed].isChecked());
     QVERIFY(!game.form.mnuOpponent[kAnotherPlayer].isChecked());
+}
+
+void ComputerTest::menuOpensFromTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Menu") << int(Qt::Key_Menu) << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+// Wherever the focus is, a text box included, the key opens the window's menu.
+void ComputerTest::menuOpensFromTheKeyboard() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    ComputerWindow game(kAnotherPlayer);
+    game.key(Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(inPlay(game.form));
+    const std::size_t shown = game.program.menus.size();
+    game.key(Qt::Key(key), modifiers);
+    QCOMPARE(game.program.menus.size(), shown + 1);
+    for (const toolkit::Control* control : std::initializer_list<const toolkit::Control*>{
+             &game.form.txtPieces, &game.form.cmdBegin, &game.form.optShape(0), &game.form.UDConnect}) {
+        game.program.widget(*control)->setFocus(Qt::TabFocusReason);
+        const std::size_t before = game.program.menus.size();
+        game.key(Qt::Key(key), modifiers);
+        QCOMPARE(game.program.menus.size(), before + 1);
+    }
 }
 
 void ComputerTest::commandLineChoosesTheOpponentAndLevel_data() {

@@ -10,7 +10,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QShortcut>
 #include <QToolTip>
 #include <QWindow>
 #include <ranges>
@@ -56,11 +55,6 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, flagsFor(form)), form_(&fo
         // The window's menu, not a text box's own, wherever the focus is.
         for (Control* control : form.controls())
             if (control->kind() == Kind::TextBox) widget(*control)->setContextMenuPolicy(Qt::NoContextMenu);
-        auto* shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
-        connect(shiftF10, &QShortcut::activated, this, [this] {
-            const QWidget* focus = focusWidget() ? focusWidget() : this;
-            requestMenu(focus->mapToGlobal(focus->rect().center()));
-        });
     }
     form.setObserver(this);
 }
@@ -204,6 +198,7 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
 void FormWindow::mouseDoubleClickEvent(QMouseEvent*) { pressed_ = nullptr; }
 
 bool FormWindow::offerKey(const QKeyEvent& event) {
+    if (menuKey(event)) return true;
     KeyPress press{toKeyStroke(event), false};
     if (!form_ || press.stroke.key == Key::Other) return false;
     dispatch([form = form_, &press] { form->keyDown.raise(press); });
@@ -246,6 +241,18 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
     if (!form_ || !form_->contextMenu()) return QWidget::contextMenuEvent(event);
     requestMenu(event->globalPos());
+}
+
+// The keys that ask for the context menu from the keyboard, wherever the focus is, open it beside
+// the focused control. They are keys, not shortcuts: a shortcut waits for the window to be the
+// active one, which without a window manager it may never be.
+bool FormWindow::menuKey(const QKeyEvent& event) {
+    const bool asked = event.key() == Qt::Key_Menu ||
+                       (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
+    if (!asked || !form_ || !form_->contextMenu()) return false;
+    const QWidget* focus = focusWidget() ? focusWidget() : this;
+    requestMenu(focus->mapToGlobal(focus->rect().center()));
+    return true;
 }
 
 void FormWindow::requestMenu(const QPoint& at) {

@@ -66,6 +66,7 @@ private:
     bool offerKey(const QKeyEvent& event);
     ControlView& viewOf(Control& control);
     void setUpTabOrder();
+    bool menuKey(const QKeyEvent& event);
     void requestMenu(const QPoint& at);
 
     Form* form_;
