@@ -19,6 +19,12 @@ using namespace std::chrono_literals;
 constexpr int kEasyTakesWinPercent = 90;
 constexpr int kEasyBlocksPercent = 70;
 constexpr int kEasyNoiseWindows = 30;  // the noise's range, in windows of two pieces' worth
+// Where lines come easily, the lines it could still make count no more than its pieces' worth;
+// where a line takes most of a player's pieces, or is too long to come by chance, a beginner
+// goes straight for one and wastes no piece.
+constexpr int kEasyPlanWeight = 1;
+constexpr int kEasyScarcePlanWeight = 64;
+constexpr int kScarceLineLength = 6;
 // Medium looks a few plies ahead; Hard as far as its time allows, deepening while less than
 // the soft limit has passed, and abandoning an iteration at the hard one.
 constexpr int kMediumDepth = 5;
@@ -43,7 +49,48 @@ private:
     std::uint64_t state_;
 };
 
-int easyMove(Position& position, Random& random) {
+// The moves a window still needs: its empty cells, and the empty cells below them that must be
+// filled before a piece can land there.
+int movesNeeded(const Position& position, Bitboard window) {
+    const Geometry& geometry = position.geometry();
+    const Bitboard empty = geometry.board() & ~position.occupied();
+    Bitboard needed = 0;
+    for (int column = 0; column < geometry.width(); ++column) {
+        const Bitboard gaps = window & empty & geometry.columnMask(column);
+        if (gaps == 0) continue;
+        needed |= empty & geometry.columnMask(column) & ((bit(highestBit(gaps)) << 1) - 1);
+    }
+    return popcount(needed);
+}
+
+// What a beginner sees in a position: the lines it could still make with the moves it has left,
+// the nearer to made the more.
+int planValue(const Position& position, int side, int movesLeft) {
+    const Geometry& geometry = position.geometry();
+    const Bitboard theirs = position.pieces(side ^ 1);
+    int value = 0;
+    for (int window = 0; window < geometry.windowCount(); ++window) {
+        const Bitboard cells = geometry.windowCells(window);
+        if ((cells & theirs) != 0) continue;
+        const int needed = movesNeeded(position, cells);
+        if (needed > movesLeft) continue;
+        value += geometry.windowWeight(std::max(1, geometry.winLength() - needed));
+    }
+    return value;
+}
+
+// Whether making a line takes most of what the side to move has: a long line, or few pieces for
+// its length.
+bool linesAreScarce(const Situation& situation) {
+    if (situation.winLength >= kScarceLineLength) return true;
+    if (situation.unlimited) return false;
+    const Cell own = situation.toMove == Player::Green ? Cell::Green : Cell::Red;
+    const int left = situation.toMove == Player::Green ? situation.greenLeft : situation.redLeft;
+    const auto played = std::count(situation.cells.begin(), situation.cells.end(), own);
+    return played + left < 2 * situation.winLength;
+}
+
+int easyMove(Position& position, int planWeight, Random& random) {
     const Geometry& geometry = position.geometry();
     const Bitboard playable = position.playable();
     const Bitboard wins = position.threats(position.toMove()) & playable;
@@ -58,7 +105,10 @@ int easyMove(Position& position, Random& random) {
         const int cell = position.landingCell(column);
         if (cell < 0) continue;
         position.play(cell);
-        const int value = -position.balance() + random.below(noise);
+        // The mover's own moves left come every other move from here.
+        const int value = -position.balance() +
+                          planWeight * planValue(position, position.toMove() ^ 1, position.remaining() / 2) +
+                          random.below(noise);
         position.undo(cell);
         if (best < 0 || value > bestValue) {
             best = cell;
@@ -104,7 +154,7 @@ Thought Engine::choose(const Situation& situation, Level level, std::uint64_t se
     int cell = -1;
     switch (level) {
     case Level::Easy:
-        cell = easyMove(position, random);
+        cell = easyMove(position, linesAreScarce(situation) ? kEasyScarcePlanWeight : kEasyPlanWeight, random);
         thought.depth = 1;
         thought.nodes = static_cast<std::uint64_t>(geometry.width());
         break;
