@@ -29,6 +29,10 @@ constexpr int kScarceLineLength = 6;
 // the soft limit has passed, and abandoning an iteration at the hard one.
 constexpr int kMediumDepth = 5;
 constexpr int kMediumNoiseWindows = 2;  // the noise's range, in windows of two pieces' worth
+// With few pieces, most of Medium's moves come out even against the best defence, since the
+// pieces run out first; of those it plays the one that keeps most lines within its pieces' reach.
+// (With a long line that would only make it easy to block: there it does not.)
+constexpr int kMediumScarcePlanWeight = 8;
 constexpr auto kMediumLimit = 40ms;
 constexpr auto kHardSoftLimit = 150ms;
 constexpr auto kHardLimit = 700ms;
@@ -79,15 +83,19 @@ int planValue(const Position& position, int side, int movesLeft) {
     return value;
 }
 
-// Whether making a line takes most of what the side to move has: a long line, or few pieces for
-// its length.
-bool linesAreScarce(const Situation& situation) {
-    if (situation.winLength >= kScarceLineLength) return true;
+// Whether the side to move's pieces, all told, are fewer than two lines' worth.
+bool piecesAreScarce(const Situation& situation) {
     if (situation.unlimited) return false;
     const Cell own = situation.toMove == Player::Green ? Cell::Green : Cell::Red;
     const int left = situation.toMove == Player::Green ? situation.greenLeft : situation.redLeft;
     const auto played = std::count(situation.cells.begin(), situation.cells.end(), own);
     return played + left < 2 * situation.winLength;
+}
+
+// Whether making a line takes most of what the side to move has: a long line, or few pieces for
+// its length.
+bool linesAreScarce(const Situation& situation) {
+    return situation.winLength >= kScarceLineLength || piecesAreScarce(situation);
 }
 
 int easyMove(Position& position, int planWeight, Random& random) {
@@ -119,13 +127,20 @@ int easyMove(Position& position, int planWeight, Random& random) {
 }
 
 // Medium plays the best move it sees, but sees the worth of a move that neither wins nor loses
-// by force only roughly.
-int mediumMove(const std::vector<std::pair<int, int>>& scores, const Geometry& geometry, Random& random) {
+// by force only roughly; a plan weight above 0 adds the lines each move keeps within reach.
+int mediumMove(Position& position, const std::vector<std::pair<int, int>>& scores, int planWeight, Random& random) {
+    const Geometry& geometry = position.geometry();
     const int noise = kMediumNoiseWindows * geometry.windowWeight(2) + 1;
     int best = -1;
     int bestValue = 0;
     for (const auto& [cell, score] : scores) {
-        const int value = isProven(score) ? score : score + random.below(noise);
+        int plan = 0;
+        if (planWeight != 0) {
+            position.play(cell);
+            plan = planWeight * planValue(position, position.toMove() ^ 1, position.remaining() / 2);
+            position.undo(cell);
+        }
+        const int value = isProven(score) ? score : score + plan + random.below(noise);
         if (best < 0 || value > bestValue) {
             best = cell;
             bestValue = value;
@@ -161,7 +176,7 @@ Thought Engine::choose(const Situation& situation, Level level, std::uint64_t se
     case Level::Medium: {
         const auto scores = search_->scoreMoves(
             position, kMediumDepth, Limits{kMediumDepth, kMediumLimit, kMediumLimit}, stop, geometry.centreFirst());
-        cell = mediumMove(scores, geometry, random);
+        cell = mediumMove(position, scores, piecesAreScarce(situation) ? kMediumScarcePlanWeight : 0, random);
         thought.depth = kMediumDepth;
         thought.nodes = search_->nodes();
         break;
