@@ -68,8 +68,9 @@ int movesNeeded(const Position& position, Bitboard window) {
 }
 
 // What a beginner sees in a position: the lines it could still make with the moves it has left,
-// the nearer to made the more.
-int planValue(const Position& position, int side, int movesLeft) {
+// the nearer to made the more. Focused, it sees only those that take fewer moves than a line's
+// length, the ones it has begun low enough to reach, and finishes one before it starts another.
+int planValue(const Position& position, int side, int movesLeft, bool focused) {
     const Geometry& geometry = position.geometry();
     const Bitboard theirs = position.pieces(side ^ 1);
     int value = 0;
@@ -78,7 +79,9 @@ int planValue(const Position& position, int side, int movesLeft) {
         if ((cells & theirs) != 0) continue;
         const int needed = movesNeeded(position, cells);
         if (needed > movesLeft) continue;
-        value += geometry.windowWeight(std::max(1, geometry.winLength() - needed));
+        const int made = geometry.winLength() - needed;
+        if (focused && made <= 0) continue;
+        value += geometry.windowWeight(std::max(1, made));
     }
     return value;
 }
@@ -98,7 +101,7 @@ bool linesAreScarce(const Situation& situation) {
     return situation.winLength >= kScarceLineLength || piecesAreScarce(situation);
 }
 
-int easyMove(Position& position, int planWeight, Random& random) {
+int easyMove(Position& position, bool scarce, Random& random) {
     const Geometry& geometry = position.geometry();
     const Bitboard playable = position.playable();
     const Bitboard wins = position.threats(position.toMove()) & playable;
@@ -107,6 +110,7 @@ int easyMove(Position& position, int planWeight, Random& random) {
     if (blocks != 0 && random.percent(kEasyBlocksPercent)) return lowestBit(blocks);
 
     const int noise = kEasyNoiseWindows * geometry.windowWeight(2) + 1;
+    const int planWeight = scarce ? kEasyScarcePlanWeight : kEasyPlanWeight;
     int best = -1;
     int bestValue = 0;
     for (const int column : geometry.centreFirst()) {
@@ -115,7 +119,7 @@ int easyMove(Position& position, int planWeight, Random& random) {
         position.play(cell);
         // The mover's own moves left come every other move from here.
         const int value = -position.balance() +
-                          planWeight * planValue(position, position.toMove() ^ 1, position.remaining() / 2) +
+                          planWeight * planValue(position, position.toMove() ^ 1, position.remaining() / 2, scarce) +
                           random.below(noise);
         position.undo(cell);
         if (best < 0 || value > bestValue) {
@@ -137,7 +141,7 @@ int mediumMove(Position& position, const std::vector<std::pair<int, int>>& score
         int plan = 0;
         if (planWeight != 0) {
             position.play(cell);
-            plan = planWeight * planValue(position, position.toMove() ^ 1, position.remaining() / 2);
+            plan = planWeight * planValue(position, position.toMove() ^ 1, position.remaining() / 2, false);
             position.undo(cell);
         }
         const int value = isProven(score) ? score : score + plan + random.below(noise);
@@ -169,7 +173,7 @@ Thought Engine::choose(const Situation& situation, Level level, std::uint64_t se
     int cell = -1;
     switch (level) {
     case Level::Easy:
-        cell = easyMove(position, linesAreScarce(situation) ? kEasyScarcePlanWeight : kEasyPlanWeight, random);
+        cell = easyMove(position, linesAreScarce(situation), random);
         thought.depth = 1;
         thought.nodes = static_cast<std::uint64_t>(geometry.width());
         break;
