@@ -19,10 +19,20 @@ using namespace std::chrono_literals;
 constexpr int kEasyTakesWinPercent = 90;
 constexpr int kEasyBlocksPercent = 70;
 constexpr int kEasyNoiseWindows = 30;  // the noise's range, in windows of two pieces' worth
+// Where lines come easily, the lines it could still make count no more than its pieces' worth;
+// where a line takes most of a player's pieces, or is too long to come by chance, a beginner
+// goes straight for one and wastes no piece.
+constexpr int kEasyPlanWeight = 1;
+constexpr int kEasyScarcePlanWeight = 64;
+constexpr int kScarceLineLength = 6;
 // Medium looks a few plies ahead; Hard as far as its time allows, deepening while less than
 // the soft limit has passed, and abandoning an iteration at the hard one.
 constexpr int kMediumDepth = 5;
 constexpr int kMediumNoiseWindows = 2;  // the noise's range, in windows of two pieces' worth
+// With few pieces, most of Medium's moves come out even against the best defence, since the
+// pieces run out first; of those it plays the one that keeps most lines within its pieces' reach.
+// (With a long line that would only make it easy to block: there it does not.)
+constexpr int kMediumScarcePlanWeight = 8;
 constexpr auto kMediumLimit = 40ms;
 constexpr auto kHardSoftLimit = 150ms;
 constexpr auto kHardLimit = 700ms;
@@ -43,7 +53,55 @@ private:
     std::uint64_t state_;
 };
 
-int easyMove(Position& position, Random& random) {
+// The moves a window still needs: its empty cells, and the empty cells below them that must be
+// filled before a piece can land there.
+int movesNeeded(const Position& position, Bitboard window) {
+    const Geometry& geometry = position.geometry();
+    const Bitboard empty = geometry.board() & ~position.occupied();
+    Bitboard needed = 0;
+    for (int column = 0; column < geometry.width(); ++column) {
+        const Bitboard gaps = window & empty & geometry.columnMask(column);
+        if (gaps == 0) continue;
+        needed |= empty & geometry.columnMask(column) & ((bit(highestBit(gaps)) << 1) - 1);
+    }
+    return popcount(needed);
+}
+
+// What a beginner sees in a position: the lines it could still make with the moves it has left,
+// the nearer to made the more. Focused, it sees only those that take fewer moves than a line's
+// length, the ones it has begun low enough to reach, and finishes one before it starts another.
+int planValue(const Position& position, int side, int movesLeft, bool focused) {
+    const Geometry& geometry = position.geometry();
+    const Bitboard theirs = position.pieces(side ^ 1);
+    int value = 0;
+    for (int window = 0; window < geometry.windowCount(); ++window) {
+        const Bitboard cells = geometry.windowCells(window);
+        if ((cells & theirs) != 0) continue;
+        const int needed = movesNeeded(position, cells);
+        if (needed > movesLeft) continue;
+        const int made = geometry.winLength() - needed;
+        if (focused && made <= 0) continue;
+        value += geometry.windowWeight(std::max(1, made));
+    }
+    return value;
+}
+
+// Whether the side to move's pieces, all told, are fewer than two lines' worth.
+bool piecesAreScarce(const Situation& situation) {
+    if (situation.unlimited) return false;
+    const Cell own = situation.toMove == Player::Green ? Cell::Green : Cell::Red;
+    const int left = situation.toMove == Player::Green ? situation.greenLeft : situation.redLeft;
+    const auto played = std::count(situation.cells.begin(), situation.cells.end(), own);
+    return played + left < 2 * situation.winLength;
+}
+
+// Whether making a line takes most of what the side to move has: a long line, or few pieces for
+// its length.
+bool linesAreScarce(const Situation& situation) {
+    return situation.winLength >= kScarceLineLength || piecesAreScarce(situation);
+}
+
+int easyMove(Position& position, bool scarce, Random& random) {
     const Geometry& geometry = position.geometry();
     const Bitboard playable = position.playable();
     const Bitboard wins = position.threats(position.toMove()) & playable;
@@ -52,13 +110,17 @@ int easyMove(Position& position, Random& random) {
     if (blocks != 0 && random.percent(kEasyBlocksPercent)) return lowestBit(blocks);
 
     const int noise = kEasyNoiseWindows * geometry.windowWeight(2) + 1;
+    const int planWeight = scarce ? kEasyScarcePlanWeight : kEasyPlanWeight;
     int best = -1;
     int bestValue = 0;
     for (const int column : geometry.centreFirst()) {
         const int cell = position.landingCell(column);
         if (cell < 0) continue;
         position.play(cell);
-        const int value = -position.balance() + random.below(noise);
+        // The mover's own moves left come every other move from here.
+        const int value = -position.balance() +
+                          planWeight * planValue(position, position.toMove() ^ 1, position.remaining() / 2, scarce) +
+                          random.below(noise);
         position.undo(cell);
         if (best < 0 || value > bestValue) {
             best = cell;
@@ -69,13 +131,20 @@ int easyMove(Position& position, Random& random) {
 }
 
 // Medium plays the best move it sees, but sees the worth of a move that neither wins nor loses
-// by force only roughly.
-int mediumMove(const std::vector<std::pair<int, int>>& scores, const Geometry& geometry, Random& random) {
+// by force only roughly; a plan weight above 0 adds the lines each move keeps within reach.
+int mediumMove(Position& position, const std::vector<std::pair<int, int>>& scores, int planWeight, Random& random) {
+    const Geometry& geometry = position.geometry();
     const int noise = kMediumNoiseWindows * geometry.windowWeight(2) + 1;
     int best = -1;
     int bestValue = 0;
     for (const auto& [cell, score] : scores) {
-        const int value = isProven(score) ? score : score + random.below(noise);
+        int plan = 0;
+        if (planWeight != 0) {
+            position.play(cell);
+            plan = planWeight * planValue(position, position.toMove() ^ 1, position.remaining() / 2, false);
+            position.undo(cell);
+        }
+        const int value = isProven(score) ? score : score + plan + random.below(noise);
         if (best < 0 || value > bestValue) {
             best = cell;
             bestValue = value;
@@ -104,14 +173,14 @@ Thought Engine::choose(const Situation& situation, Level level, std::uint64_t se
     int cell = -1;
     switch (level) {
     case Level::Easy:
-        cell = easyMove(position, random);
+        cell = easyMove(position, linesAreScarce(situation), random);
         thought.depth = 1;
         thought.nodes = static_cast<std::uint64_t>(geometry.width());
         break;
     case Level::Medium: {
         const auto scores = search_->scoreMoves(
             position, kMediumDepth, Limits{kMediumDepth, kMediumLimit, kMediumLimit}, stop, geometry.centreFirst());
-        cell = mediumMove(scores, geometry, random);
+        cell = mediumMove(position, scores, piecesAreScarce(situation) ? kMediumScarcePlanWeight : 0, random);
         thought.depth = kMediumDepth;
         thought.nodes = search_->nodes();
         break;

@@ -23,6 +23,11 @@ inline int lowestBit(Bitboard b) {
     return low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<std::uint64_t>(b >> 64));
 }
 
+inline int highestBit(Bitboard b) {
+    const auto high = static_cast<std::uint64_t>(b >> 64);
+    return high != 0 ? 127 - std::countl_zero(high) : 63 - std::countl_zero(static_cast<std::uint64_t>(b));
+}
+
 inline Bitboard bit(int index) { return Bitboard{1} << index; }
 
 // What does not change during a game: the board's shape, the line length, and the lines of that

@@ -15,6 +15,10 @@ constexpr int kInfinity = kWin + 1;
 constexpr std::uint64_t kPollMask = (1U << 12) - 1;
 constexpr int kTableMoveRank = 1 << 30;
 constexpr int kKillerRank = 1 << 29;
+// How many of the other side's moves a lost position's defence looks at: each more is some ten
+// times the work, and a third finds hardly a better defence than two against a player who
+// plays at random but for wins and blocks.
+constexpr int kChanceMoves = 2;
 
 }  // namespace
 
@@ -231,7 +235,67 @@ RootResult Search::think(Position& position, const Limits& limits, const std::at
         result.exact = depth == position.remaining() || isProven(alpha);
         if (result.exact || clock_() - start_ >= limits.soft) break;
     }
+    if (!aborted_ && result.score <= -kProven) {
+        const int cell = mostChances(position, cells, result.depth);
+        if (!aborted_) result.cell = cell;
+    }
     return result;
+}
+
+int Search::mostChances(Position& position, const std::vector<int>& cells, int depth) {
+    int chosen = cells.front();
+    double least = 1.0;
+    for (const int cell : cells) {
+        position.play(cell);
+        const double chance = replyChance(position, kChanceMoves, depth, least);
+        position.undo(cell);
+        if (aborted_) break;
+        if (chance < least || cell == cells.front()) {
+            least = chance;
+            chosen = cell;
+        }
+    }
+    return chosen;
+}
+
+bool Search::lost(Position& position, int depth) {
+    if ((position.threats(position.toMove()) & position.playable()) != 0) return false;
+    // A null window at the edge of the proven losses: below it means lost by force.
+    return negamax(position, depth, -kProven, -kProven + 1) <= -kProven;
+}
+
+double Search::lossChance(Position& position, int moves, int depth) {
+    double least = 1.0;
+    for (Bitboard options = position.playable(); options != 0 && !aborted_; options &= options - 1) {
+        const int option = lowestBit(options);
+        position.play(option);
+        least = std::min(least, replyChance(position, moves, depth, least));
+        position.undo(option);
+    }
+    return least;
+}
+
+double Search::replyChance(Position& position, int moves, int depth, double bound) {
+    const Bitboard playable = position.playable();
+    if ((position.threats(position.toMove()) & playable) != 0) return 1.0;
+    // After its move, our chance of losing yet: certain at the end of the horizon.
+    auto after = [&](int reply) {
+        position.play(reply);
+        double chance = 0.0;
+        if (lost(position, depth)) chance = moves > 1 ? lossChance(position, moves - 1, depth) : 1.0;
+        position.undo(reply);
+        return chance;
+    };
+    if (const Bitboard blocks = position.threats(position.toMove() ^ 1) & playable; blocks != 0) {
+        return (blocks & (blocks - 1)) != 0 ? 0.0 : after(lowestBit(blocks));
+    }
+    const int replies = popcount(playable);
+    double sum = 0.0;
+    for (Bitboard options = playable; options != 0 && !aborted_; options &= options - 1) {
+        sum += after(lowestBit(options));
+        if (sum >= bound * replies) break;
+    }
+    return sum / replies;
 }
 
 std::vector<std::pair<int, int>> Search::scoreMoves(Position& position, int depth, const Limits& limits,

@@ -88,6 +88,19 @@ private:
     std::vector<int> rootMoves(const Position& position, const std::vector<int>& rootOrder) const;
     // The score of one of the root's moves, searched to depth within (alpha, beta).
     int searchChild(Position& position, int cell, int depth, int alpha, int beta);
+    // Of the root's moves, which all lose against the best defence, the one that gives the
+    // other side the least chance to find its win if it sees no further than its next move; the
+    // first of them, the longest loss, when they are even.
+    int mostChances(Position& position, const std::vector<int>& cells, int depth);
+    // Whether the side to move loses by force within depth plies.
+    bool lost(Position& position, int depth);
+    // The chance that the other side wins, when it takes its wins and blocks our threats but
+    // otherwise plays at random: from a lost position with us to move (lossChance, after our
+    // best move) or with it to move (replyChance), over its next `moves` moves, after which a
+    // position still lost counts as lost. Once a chance is known to be at least `bound`, it
+    // returns a value no less than that.
+    double lossChance(Position& position, int moves, int depth);
+    double replyChance(Position& position, int moves, int depth, double bound);
     int orderMoves(const Position& position, Bitboard moves, int ttCell, std::array<int, 16>& cells) const;
     void prepare(const std::atomic<bool>* stop, const Limits& limits);
     bool outOfTime();

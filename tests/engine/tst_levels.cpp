@@ -10,6 +10,7 @@ using engine::Player;
 using situationtext::situationOf;
 
 Q_DECLARE_METATYPE(engine::Level)
+Q_DECLARE_METATYPE(engine::Situation)
 
 namespace {
 
@@ -32,6 +33,18 @@ const QStringList kMiddleGame{
     "...........", "....R......", "...GGR.....", "..RGRGG.R..",
 };
 
+// A line of eight begun in column 0, nothing of Red's in the way, and the middle of the board
+// open.
+const QStringList kColumnBegun{
+    "...........", "...........", "...........", "...........",
+    "G..........", "G..........", "G.........R", "G.......RRR",
+};
+// A row of four begun at the bottom, with two pieces each to go.
+const QStringList kRowBegun{
+    "...........", "...........", "...........", "...........",
+    "...........", "...........", "...........", "R...GG...RR",
+};
+
 int countChoices(const engine::Situation& situation, Level level, int column) {
     engine::Engine engine;
     const std::atomic<bool> stop = false;
@@ -52,6 +65,8 @@ private slots:
     void easyTakesAWinMostOfTheTime();
     void easyBlocksMostOfTheTime();
     void easyPlaysDifferentlyWithAnotherSeed();
+    void easyGoesOnWithItsLineWhereLinesAreScarce_data();
+    void easyGoesOnWithItsLineWhereLinesAreScarce();
 };
 
 void LevelsTest::theSameSeedGivesTheSameMove_data() {
@@ -93,6 +108,22 @@ void LevelsTest::easyPlaysDifferentlyWithAnotherSeed() {
     for (std::uint64_t seed = 0; seed < 20; ++seed)
         columns.insert(engine.choose(situationOf(kEmpty, Player::Green), Level::Easy, seed, stop).column);
     QVERIFY(columns.size() >= 3);
+}
+
+void LevelsTest::easyGoesOnWithItsLineWhereLinesAreScarce_data() {
+    QTest::addColumn<engine::Situation>("situation");
+    QTest::addColumn<QList<int>>("columns");
+    QTest::newRow("a line of eight") << situationOf(kColumnBegun, Player::Green, 8, 16, 16) << QList<int>{0};
+    QTest::newRow("five pieces each") << situationOf(kRowBegun, Player::Green, 4, 3, 2) << QList<int>{3, 6};
+}
+
+// With a long line, or few pieces for the line, a piece put anywhere else is a piece short.
+void LevelsTest::easyGoesOnWithItsLineWhereLinesAreScarce() {
+    QFETCH(engine::Situation, situation);
+    QFETCH(QList<int>, columns);
+    int chosen = 0;
+    for (const int column : columns) chosen += countChoices(situation, Level::Easy, column);
+    QCOMPARE(chosen, kSeeds);
 }
 
 QTEST_APPLESS_MAIN(LevelsTest)
