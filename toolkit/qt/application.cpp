@@ -42,10 +42,19 @@ struct Parsed {
     std::optional<int> status;
 };
 
+// The options as they are when none is given.
+Arguments fallbacks(const CommandLine& commandLine) {
+    Arguments arguments;
+    for (const Option& option : commandLine.options)
+        if (!option.fallback.empty()) arguments.emplace(option.name, option.fallback);
+    return arguments;
+}
+
 Parsed parse(int argc, char** argv, const CommandLine& commandLine) {
+    // Nothing to read: the parser, which costs start-up memory, is not made.
+    if (argc <= 1) return {fallbacks(commandLine), std::nullopt};
     QStringList words;
     for (int i = 0; i < argc; ++i) words << QString::fromLocal8Bit(argv[i]);
-    if (words.isEmpty()) words << fromView(commandLine.program);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(fromView(commandLine.summary));
@@ -64,15 +73,16 @@ Parsed parse(int argc, char** argv, const CommandLine& commandLine) {
         parser.addOption(declared.back());
     }
 
-    // Without an application yet the parser cannot know the program's name.
-    const QString usage = parser.helpText().replace("<executable_name>", fromView(commandLine.program));
+    // Written only when asked for. Without an application yet the parser cannot know the
+    // program's name.
+    const auto usage = [&] { return parser.helpText().replace("<executable_name>", fromView(commandLine.program)); };
     const auto refuse = [&](const QString& error) {
-        print(stderr, fromView(commandLine.program) + ": " + error + "\n" + usage);
+        print(stderr, fromView(commandLine.program) + ": " + error + "\n" + usage());
         return Parsed{{}, 2};
     };
     if (!parser.parse(words)) return refuse(parser.errorText());
     if (parser.isSet(help)) {
-        print(stdout, usage);
+        print(stdout, usage());
         return {{}, 0};
     }
     if (parser.isSet(version)) {
@@ -82,19 +92,16 @@ Parsed parse(int argc, char** argv, const CommandLine& commandLine) {
     if (!parser.positionalArguments().isEmpty())
         return refuse("unexpected argument '" + parser.positionalArguments().first() + "'.");
 
-    Parsed parsed;
+    Parsed parsed{fallbacks(commandLine), std::nullopt};
     for (std::size_t i = 0; i < declared.size(); ++i) {
         const Option& option = commandLine.options[i];
         const QString name = fromView(option.name);
         if (parser.values(declared[i]).size() > 1) return refuse("--" + name + " is given more than once.");
-        if (!parser.isSet(declared[i])) {
-            if (!option.fallback.empty()) parsed.arguments.emplace(option.name, option.fallback);
-            continue;
-        }
+        if (!parser.isSet(declared[i])) continue;
         const QString value = parser.value(declared[i]);
         if (!valuesOf(option).contains(value))
             return refuse("'" + value + "' is no value of --" + name + ": it takes " + either(valuesOf(option)) + ".");
-        parsed.arguments.emplace(option.name, value.toStdString());
+        parsed.arguments.insert_or_assign(std::string(option.name), value.toStdString());
     }
     return parsed;
 }
