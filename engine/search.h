@@ -33,7 +33,9 @@ public:
         std::int8_t cell = -1;
         std::uint8_t age = 0;  // the search that stored it
     };
-    static constexpr std::size_t kBytes = std::size_t{4} << 20;
+    // Small enough that the program with the computer playing stays within one and a half times
+    // the memory of a bare window; at twice the size Hard gains only a few games in a hundred.
+    static constexpr std::size_t kBytes = std::size_t{2} << 20;
 
     TranspositionTable();
     // Forgets every entry: each search starts afresh, so that the same position always gets the

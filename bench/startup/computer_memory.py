@@ -39,18 +39,21 @@ def xdotool(env, *args):
     return subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True).stdout.split()
 
 
-def peak_kb(pid):
+def status_of(pid, field):
     with open(f"/proc/{pid}/status") as status:
         for line in status:
-            if line.startswith("VmHWM:"):
+            if line.startswith(field + ":"):
                 return int(line.split()[1])
-    raise RuntimeError("no VmHWM")
+    raise RuntimeError(f"no {field}")
 
 
 def game_run(game, moves, env):
     process = subprocess.Popen([game, "--computer", "green", "--level", "hard"], env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
+        # The main window comes after the splash's 2.5 s; a window of that title exists, hidden,
+        # before then.
+        time.sleep(3)
         deadline = time.monotonic() + 10
         window = []
         while not window:
@@ -59,13 +62,18 @@ def game_run(game, moves, env):
             time.sleep(0.05)
             window = xdotool(env, "search", "--onlyvisible", "--pid", str(process.pid), "--name", "Dotrune 2.0")
         click = lambda point: xdotool(env, "mousemove", "--window", window[0], *map(str, point), "click", "1")
+        # A window just mapped may not take a click yet.
+        time.sleep(0.5)
         click(BEGIN)
         # Each of the computer's moves takes its pause and its search; Red plays along row 7.
         for move in range(moves):
             time.sleep(1.2)
             click(drop(move % 11))
         time.sleep(1.2)
-        return peak_kb(process.pid)
+        # The computer thinks on a thread of its own, which is there once it has been to move.
+        if status_of(process.pid, "Threads") < 4:
+            sys.exit("computer_memory: the computer never came to move")
+        return status_of(process.pid, "VmHWM")
     finally:
         process.kill()
         process.wait()
