@@ -49,9 +49,11 @@ struct Pairing {
     Kind first;
     Kind second;
 };
-constexpr std::array kPairings{Pairing{Kind::Easy, Kind::Random}, Pairing{Kind::Greedy, Kind::Easy},
+// The last pairing is no level's: what the greedy player wins against one who never defends, more
+// than it can hope to win against Easy, which blocks most of the time.
+constexpr std::array kPairings{Pairing{Kind::Easy, Kind::Random},   Pairing{Kind::Greedy, Kind::Easy},
                                Pairing{Kind::Medium, Kind::Greedy}, Pairing{Kind::Hard, Kind::Medium},
-                               Pairing{Kind::Hard, Kind::Greedy}};
+                               Pairing{Kind::Hard, Kind::Greedy},   Pairing{Kind::Greedy, Kind::Random}};
 
 std::uint64_t mix(std::uint64_t x) {
     x += 0x9E3779B97F4A7C15ULL;

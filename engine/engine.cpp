@@ -25,6 +25,10 @@ constexpr int kEasyNoiseWindows = 30;  // the noise's range, in windows of two p
 constexpr int kEasyPlanWeight = 1;
 constexpr int kEasyScarcePlanWeight = 64;
 constexpr int kScarceLineLength = 6;
+// From this length on, a beginner looks at its own lines only, and notices the other's threat
+// only a little more often than not: a long line is slow to come, and so is the fear of one.
+constexpr int kLongLineLength = 5;
+constexpr int kEasyLongLineBlocksPercent = 55;
 // Medium looks a few plies ahead; Hard as far as its time allows, deepening while less than
 // the soft limit has passed, and abandoning an iteration at the hard one.
 constexpr int kMediumDepth = 5;
@@ -95,22 +99,38 @@ bool piecesAreScarce(const Situation& situation) {
     return played + left < 2 * situation.winLength;
 }
 
-// Whether making a line takes most of what the side to move has: a long line, or few pieces for
-// its length.
-bool linesAreScarce(const Situation& situation) {
-    return situation.winLength >= kScarceLineLength || piecesAreScarce(situation);
+// How Easy weighs its moves at a setting.
+struct EasyStyle {
+    bool focused = false;  // only the lines it has begun, one finished before the next
+    bool ownOnly = false;  // its own lines only, not the other side's
+    int planWeight = kEasyPlanWeight;
+    int blocksPercent = kEasyBlocksPercent;
+};
+
+EasyStyle easyStyle(const Situation& situation) {
+    EasyStyle style;
+    // Making a line takes most of what it has: a long line, or few pieces for its length.
+    if (situation.winLength >= kScarceLineLength || piecesAreScarce(situation)) {
+        style.focused = true;
+        style.planWeight = kEasyScarcePlanWeight;
+    }
+    if (situation.winLength >= kLongLineLength) {
+        style.focused = true;
+        style.ownOnly = true;
+        style.blocksPercent = kEasyLongLineBlocksPercent;
+    }
+    return style;
 }
 
-int easyMove(Position& position, bool scarce, Random& random) {
+int easyMove(Position& position, const EasyStyle& style, Random& random) {
     const Geometry& geometry = position.geometry();
     const Bitboard playable = position.playable();
     const Bitboard wins = position.threats(position.toMove()) & playable;
     if (wins != 0 && random.percent(kEasyTakesWinPercent)) return lowestBit(wins);
     const Bitboard blocks = position.threats(position.toMove() ^ 1) & playable;
-    if (blocks != 0 && random.percent(kEasyBlocksPercent)) return lowestBit(blocks);
+    if (blocks != 0 && random.percent(style.blocksPercent)) return lowestBit(blocks);
 
     const int noise = kEasyNoiseWindows * geometry.windowWeight(2) + 1;
-    const int planWeight = scarce ? kEasyScarcePlanWeight : kEasyPlanWeight;
     int best = -1;
     int bestValue = 0;
     for (const int column : geometry.centreFirst()) {
@@ -118,9 +138,10 @@ int easyMove(Position& position, bool scarce, Random& random) {
         if (cell < 0) continue;
         position.play(cell);
         // The mover's own moves left come every other move from here.
-        const int value = -position.balance() +
-                          planWeight * planValue(position, position.toMove() ^ 1, position.remaining() / 2, scarce) +
-                          random.below(noise);
+        const int value =
+            (style.ownOnly ? 0 : -position.balance()) +
+            style.planWeight * planValue(position, position.toMove() ^ 1, position.remaining() / 2, style.focused) +
+            random.below(noise);
         position.undo(cell);
         if (best < 0 || value > bestValue) {
             best = cell;
@@ -173,7 +194,7 @@ Thought Engine::choose(const Situation& situation, Level level, std::uint64_t se
     int cell = -1;
     switch (level) {
     case Level::Easy:
-        cell = easyMove(position, linesAreScarce(situation), random);
+        cell = easyMove(position, easyStyle(situation), random);
         thought.depth = 1;
         thought.nodes = static_cast<std::uint64_t>(geometry.width());
         break;

@@ -28,6 +28,11 @@ const QStringList kRowShort{
     "...........", "...........", "...........", "...........",
     "...........", "...........", "...........", "RGGG.RR..R.",
 };
+// Green makes a line of five in column 5, and nowhere else.
+const QStringList kLongRowShort{
+    "...........", "...........", "...........", "...........",
+    "...........", "...........", "...........", "RGGGG.R.R..",
+};
 const QStringList kMiddleGame{
     "...........", "...........", "...........", "...........",
     "...........", "....R......", "...GGR.....", "..RGRGG.R..",
@@ -63,6 +68,7 @@ private slots:
     void theSameSeedGivesTheSameMove_data();
     void theSameSeedGivesTheSameMove();
     void easyTakesAWinMostOfTheTime();
+    void easyBlocksMostOfTheTime_data();
     void easyBlocksMostOfTheTime();
     void easyPlaysDifferentlyWithAnotherSeed();
     void easyGoesOnWithItsLineWhereLinesAreScarce_data();
@@ -96,9 +102,20 @@ void LevelsTest::easyTakesAWinMostOfTheTime() {
     QVERIFY2(taken >= kSeeds * 3 / 4 && taken < kSeeds, qPrintable(QString::number(taken)));
 }
 
+void LevelsTest::easyBlocksMostOfTheTime_data() {
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("winLength");
+    QTest::addColumn<int>("column");
+    QTest::newRow("line 4") << kRowShort << 4 << 4;
+    QTest::newRow("line 5") << kLongRowShort << 5 << 5;
+}
+
 void LevelsTest::easyBlocksMostOfTheTime() {
-    const int blocked = countChoices(situationOf(kRowShort, Player::Red), Level::Easy, 4);
-    QVERIFY2(blocked >= kSeeds / 2 && blocked < kSeeds, qPrintable(QString::number(blocked)));
+    QFETCH(QStringList, rows);
+    QFETCH(int, winLength);
+    QFETCH(int, column);
+    const int blocked = countChoices(situationOf(rows, Player::Red, winLength), Level::Easy, column);
+    QVERIFY2(blocked > kSeeds / 2 && blocked < kSeeds, qPrintable(QString::number(blocked)));
 }
 
 void LevelsTest::easyPlaysDifferentlyWithAnotherSeed() {
