@@ -1,0 +1,133 @@
+// The best that any player can do against the engine benchmark's greedy player, found exactly by
+// expectimax over every game: our best move at each turn, and each of the greedy player's moves
+// weighed by its chance (it takes a win, else blocks our winning cell in the lowest column, else
+// drops in any open column alike). It bounds what a level can score against that player.
+//
+//   dotrune_greedy_bound [--line L] [--pieces N] [--not-losing]
+//
+// Without --not-losing it prints the chance of winning; with it, the chance of not losing, which
+// counts a draw as well. The default, line 4 with 5 pieces each, takes some 40 s and 700 MB; much
+// more than that is out of reach.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/engine.h"
+#include "engine/position.h"
+#include "engine/search.h"
+
+namespace {
+
+using engine::Bitboard;
+using engine::lowestBit;
+using engine::Position;
+
+class Bound {
+public:
+    Bound(int ourSide, bool notLosing) : ourSide_(ourSide), drawValue_(notLosing ? 1.0 : 0.0) {}
+
+    // The chance for us from a position still in play.
+    double value(Position& position) {
+        if (const auto known = memo_.find(position.key()); known != memo_.end()) return known->second;
+        double chance = 0.0;
+        if (drawValue_ > 0 && safe(position)) {
+            chance = 1.0;
+        } else if (position.toMove() == ourSide_) {
+            chance = ourMove(position);
+        } else {
+            chance = greedyMove(position);
+        }
+        memo_.emplace(position.key(), static_cast<float>(chance));
+        return chance;
+    }
+
+    std::size_t positions() const { return memo_.size(); }
+
+private:
+    double ourMove(Position& position) {
+        const Bitboard playable = position.playable();
+        if ((position.threats(ourSide_) & playable) != 0) return 1.0;
+        double best = 0.0;
+        for (Bitboard options = playable; options != 0 && best < 1.0; options &= options - 1)
+            best = std::max(best, after(position, lowestBit(options)));
+        return best;
+    }
+
+    double greedyMove(Position& position) {
+        const Bitboard playable = position.playable();
+        if ((position.threats(position.toMove()) & playable) != 0) return 0.0;
+        if (const Bitboard blocks = position.threats(ourSide_) & playable; blocks != 0) {
+            // Two cells to block: we win with the other one, if we have a piece left for it.
+            if ((blocks & (blocks - 1)) != 0) return position.remaining() >= 2 ? 1.0 : drawValue_;
+            return after(position, lowestBit(blocks));
+        }
+        double sum = 0.0;
+        for (Bitboard options = playable; options != 0; options &= options - 1)
+            sum += after(position, lowestBit(options));
+        return sum / engine::popcount(playable);
+    }
+
+    // After a move that makes no line (a line is taken before it is ever searched).
+    double after(Position& position, int cell) {
+        position.play(cell);
+        const double chance = position.remaining() == 0 ? drawValue_ : value(position);
+        position.undo(cell);
+        return chance;
+    }
+
+    // Not lost against the best play: then not lost against the greedy player either.
+    bool safe(Position& position) {
+        const int score = solver_.solve(position);
+        return position.toMove() == ourSide_ ? score > -engine::kProven : score < engine::kProven;
+    }
+
+    int ourSide_;
+    double drawValue_;
+    engine::Search solver_{engine::steadyClock()};
+    std::unordered_map<std::uint64_t, float> memo_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int line = 4;
+    int pieces = 5;
+    bool notLosing = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--line" && i + 1 < argc) {
+            line = std::atoi(argv[++i]);
+        } else if (arg == "--pieces" && i + 1 < argc) {
+            pieces = std::atoi(argv[++i]);
+        } else if (arg == "--not-losing") {
+            notLosing = true;
+        } else {
+            std::fprintf(stderr, "usage: %s [--line L] [--pieces N] [--not-losing]\n", argv[0]);
+            return 2;
+        }
+    }
+    if (line < 3 || line > engine::Geometry::kMaxLine || pieces < 1 || pieces > engine::kCells / 2) {
+        std::fprintf(stderr, "a line of 3 to %d and 1 to %d pieces each\n", engine::Geometry::kMaxLine,
+                     engine::kCells / 2);
+        return 2;
+    }
+
+    const engine::Geometry geometry(engine::kColumns, engine::kRows, line);
+    const char* what = notLosing ? "not to lose" : "to win";
+    std::printf("Against the greedy player, line %d, %d pieces each: the best chance %s\n", line, pieces, what);
+    double total = 0.0;
+    for (const int ourSide : {0, 1}) {
+        Position position(geometry);
+        position.setRemaining(2 * pieces);
+        Bound bound(ourSide, notLosing);
+        const double chance = bound.value(position);
+        std::printf("  moving %s: %6.2f%%  (%zu positions)\n", ourSide == 0 ? "first " : "second", 100.0 * chance,
+                    bound.positions());
+        std::fflush(stdout);
+        total += chance;
+    }
+    std::printf("  colours alternated: %6.2f%%\n", 100.0 * total / 2);
+    return 0;
+}
