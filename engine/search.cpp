@@ -238,6 +238,9 @@ RootResult Search::think(Position& position, const Limits& limits, const std::at
     if (!aborted_ && result.score <= -kProven) {
         const int cell = mostChances(position, cells, result.depth);
         if (!aborted_) result.cell = cell;
+    } else if (!aborted_ && result.exact && result.score == 0) {
+        const int cell = mostTraps(position, cells);
+        if (!aborted_) result.cell = cell;
     }
     return result;
 }
@@ -296,6 +299,65 @@ double Search::replyChance(Position& position, int moves, int depth, double boun
         if (sum >= bound * replies) break;
     }
     return sum / replies;
+}
+
+int Search::mostTraps(Position& position, const std::vector<int>& cells) {
+    int chosen = cells.front();
+    double most = 0.0;
+    for (const int cell : cells) {
+        position.play(cell);
+        if (!wins(position)) {
+            const double chance = trapChance(position, kChanceMoves);
+            if (chance > most) {
+                most = chance;
+                chosen = cell;
+            }
+        }
+        position.undo(cell);
+        if (aborted_) break;
+    }
+    return chosen;
+}
+
+bool Search::wins(Position& position) {
+    if (position.remaining() == 0) return false;
+    if ((position.threats(position.toMove()) & position.playable()) != 0) return true;
+    return negamax(position, position.remaining(), kProven - 1, kProven) >= kProven;
+}
+
+double Search::trapChance(Position& position, int moves) {
+    const Bitboard playable = position.playable();
+    if (position.remaining() == 0 || (position.threats(position.toMove()) & playable) != 0) return 0.0;
+    auto after = [&](int reply) {
+        position.play(reply);
+        double chance = 0.0;
+        if (wins(position))
+            chance = 1.0;
+        else if (moves > 1)
+            chance = bestTrapChance(position, moves - 1);
+        position.undo(reply);
+        return chance;
+    };
+    // Our two winning cells: it blocks one, and we win with the other if a move is left for it.
+    if (const Bitboard ours = position.threats(position.toMove() ^ 1) & playable; ours != 0) {
+        if ((ours & (ours - 1)) != 0) return position.remaining() >= 2 ? 1.0 : 0.0;
+        return after(lowestBit(ours));
+    }
+    double sum = 0.0;
+    for (Bitboard options = playable; options != 0 && !aborted_; options &= options - 1)
+        sum += after(lowestBit(options));
+    return sum / popcount(playable);
+}
+
+double Search::bestTrapChance(Position& position, int moves) {
+    double best = 0.0;
+    for (Bitboard options = position.playable(); options != 0 && !aborted_ && best < 1.0; options &= options - 1) {
+        const int option = lowestBit(options);
+        position.play(option);
+        if (!wins(position)) best = std::max(best, trapChance(position, moves));
+        position.undo(option);
+    }
+    return best;
 }
 
 std::vector<std::pair<int, int>> Search::scoreMoves(Position& position, int depth, const Limits& limits,

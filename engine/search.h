@@ -103,6 +103,17 @@ private:
     // returns a value no less than that.
     double lossChance(Position& position, int moves, int depth);
     double replyChance(Position& position, int moves, int depth, double bound);
+    // When the game is drawn against the best defence: of the root's moves that keep the draw,
+    // the one that gives the other side the most chances to lose if it sees no further than its
+    // next move; the first move, the search's own choice, when none gives any.
+    int mostTraps(Position& position, const std::vector<int>& cells);
+    // Whether the side to move wins by force, searched to the end of the game.
+    bool wins(Position& position);
+    // The chance that we win, when the other side plays as above: from a drawn position with it
+    // to move (trapChance) or with us to move (bestTrapChance, after our best move that keeps
+    // the draw), over its next `moves` moves.
+    double trapChance(Position& position, int moves);
+    double bestTrapChance(Position& position, int moves);
     int orderMoves(const Position& position, Bitboard moves, int ttCell, std::array<int, 16>& cells) const;
     void prepare(const std::atomic<bool>* stop, const Limits& limits);
     bool outOfTime();

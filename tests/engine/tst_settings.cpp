@@ -60,6 +60,18 @@ int valueOf(const engine::Situation& situation) {
     return score > 0 ? 1 : score < 0 ? -1 : 0;
 }
 
+// The situation after a piece of the player to move dropped into this column.
+engine::Situation dropped(engine::Situation situation, int column) {
+    int row = engine::kRows - 1;
+    while (situation.cells[static_cast<std::size_t>(row * engine::kColumns + column)] != engine::Cell::Empty) --row;
+    const bool green = situation.toMove == Player::Green;
+    situation.cells[static_cast<std::size_t>(row * engine::kColumns + column)] =
+        green ? engine::Cell::Green : engine::Cell::Red;
+    --(green ? situation.greenLeft : situation.redLeft);
+    situation.toMove = green ? Player::Red : Player::Green;
+    return situation;
+}
+
 }  // namespace
 
 class SettingsTest : public QObject {
@@ -75,6 +87,7 @@ private slots:
     void aLineOfEightWithTheEighthPiece_data();
     void aLineOfEightWithTheEighthPiece();
     void everyLevelPlaysTheFirstMove();
+    void hardLaysATrapInADrawnGame();
 };
 
 void SettingsTest::noMoveOnceTheGameIsOver_data() {
@@ -191,6 +204,24 @@ void SettingsTest::everyLevelPlaysTheFirstMove() {
         QVERIFY(chosenColumn(situationOf(kEmpty, Player::Green, 4, 0, 0, true), level) >= 0);
         QVERIFY(chosenColumn(situationOf(kEmpty, Player::Red, 8, 8, 8, true), level) >= 0);
     }
+}
+
+// With three pieces each, green's piece in column 9 makes no line against the best defence, but
+// a careless reply lets green make two threats at once. Hard plays the drawn move after which
+// most of red's replies lose, not just any drawn move.
+void SettingsTest::hardLaysATrapInADrawnGame() {
+    const QStringList board{
+        "...........", "...........", "...........", "...........",
+        "...........", "...........", "...........", "..R..R...G.",
+    };
+    const engine::Situation situation = situationOf(board, Player::Green, 4, 3, 3);
+    QCOMPARE(valueOf(situation), 0);
+    const engine::Situation played = dropped(situation, chosenColumn(situation, Level::Hard));
+    QCOMPARE(valueOf(played), 0);
+    int losing = 0;
+    for (int reply = 0; reply < engine::kColumns; ++reply)
+        if (valueOf(dropped(played, reply)) > 0) ++losing;
+    QVERIFY2(losing >= engine::kColumns / 2, qPrintable(QString::number(losing)));
 }
 
 QTEST_APPLESS_MAIN(SettingsTest)
