@@ -6,8 +6,9 @@
 //   dotrune_greedy_bound [--line L] [--pieces N] [--not-losing]
 //
 // Without --not-losing it prints the chance of winning; with it, the chance of not losing, which
-// counts a draw as well. The default, line 4 with 5 pieces each, takes some 40 s and 700 MB; much
-// more than that is out of reach.
+// counts a draw as well. Every position is kept in memory: the default, line 4 with 5 pieces each,
+// takes some 40 s and 700 MB, and much more than that is out of reach (line 3 with 20 pieces each
+// passes 12 GB).
 
 #include <cstdio>
 #include <cstdlib>
