@@ -34,6 +34,11 @@ Geometry::Geometry(int width, int height, int winLength) : width_(width), height
     for (int column = 0; column < width; ++column) centreFirst_.push_back(column);
     std::stable_sort(centreFirst_.begin(), centreFirst_.end(),
                      [width](int a, int b) { return std::abs(2 * a - (width - 1)) < std::abs(2 * b - (width - 1)); });
+    for (int order = 0; order < width; ++order) {
+        const int column = centreFirst_[static_cast<std::size_t>(order)];
+        for (int row = 0; row < height; ++row)
+            centreRank_[static_cast<std::size_t>(bitIndex(column, row))] = static_cast<std::uint8_t>(width - order);
+    }
 
     // Every line of winLength cells on the board, in the four directions as (column, row) steps.
     const std::array<std::pair<int, int>, 4> steps{{{0, 1}, {1, 0}, {1, 1}, {1, -1}}};
@@ -97,7 +102,7 @@ Position::Position(const Geometry& geometry)
 void Position::place(int side, int bitIndex) {
     pieces_[static_cast<std::size_t>(side)] |= bit(bitIndex);
     key_ ^= geometry_->zobrist(side, bitIndex);
-    count(side, bitIndex, 1);
+    count(side, bitIndex);
 }
 
 int Position::landingCell(int column) const {
@@ -106,6 +111,8 @@ int Position::landingCell(int column) const {
 }
 
 void Position::play(int bitIndex) {
+    assert(ply_ < static_cast<int>(undos_.size()));
+    undos_[static_cast<std::size_t>(ply_)] = {threats_, balance_};
     place(side_, bitIndex);
     side_ ^= 1;
     --remaining_;
@@ -118,42 +125,38 @@ void Position::undo(int bitIndex) {
     --ply_;
     pieces_[static_cast<std::size_t>(side_)] &= ~bit(bitIndex);
     key_ ^= geometry_->zobrist(side_, bitIndex);
-    count(side_, bitIndex, -1);
+    const Undo& undo = undos_[static_cast<std::size_t>(ply_)];
+    threats_ = undo.threats;
+    balance_ = undo.balance;
+    const int step = side_ == 0 ? Geometry::kGreenCode : Geometry::kRedCode;
+    std::uint8_t* const codes = windowCodes_.data();
+    for (const int window : geometry_->windowsThrough(bitIndex))
+        codes[window] = static_cast<std::uint8_t>(codes[window] - step);
 }
 
-void Position::count(int side, int bitIndex, int delta) {
+void Position::count(int side, int bitIndex) {
     // Locals throughout: the codes are bytes, and a store through a byte could be any member.
     const Geometry& geometry = *geometry_;
-    const int step = (side == 0 ? Geometry::kGreenCode : Geometry::kRedCode) * delta;
+    const int step = side == 0 ? Geometry::kGreenCode : Geometry::kRedCode;
     const int ownThreat = geometry.threatCode(side);
-    const int theirThreat = geometry.threatCode(side ^ 1);
-    const Bitboard occupiedElsewhere = occupied() | bit(bitIndex);
+    const Bitboard occupied = this->occupied();
+    const int* const worth = geometry.worth().data();
     std::uint8_t* const codes = windowCodes_.data();
     int balance = balance_;
-    const auto [first, last] = geometry.windowRange(bitIndex);
-    for (int i = first; i < last; ++i) {
-        const int window = geometry.windowThrough(i);
+    // The cell is no one's to win any more; a window this piece fills but for one cell makes
+    // that cell this side's. A window of the other side's that this piece enters had this cell
+    // as its gap, so it loses nothing more.
+    Bitboard gained = 0;
+    for (const int window : geometry.windowsThrough(bitIndex)) {
         const int before = codes[window];
         const int after = before + step;
-        balance += geometry.worth(after) - geometry.worth(before);
+        balance += worth[after] - worth[before];
         codes[window] = static_cast<std::uint8_t>(after);
-        // The cell is the other side's last gap in this window while it is empty; the one gap
-        // left beside it is this side's while the cell holds this side's piece; and the cell is
-        // this side's gap when the window is full of its pieces but for it.
-        const int with = delta > 0 ? after : before;
-        const int without = delta > 0 ? before : after;
-        if (without == theirThreat) threat(side ^ 1, bitIndex, -delta);
-        if (with == ownThreat) threat(side, lowestBit(geometry.windowCells(window) & ~occupiedElsewhere), delta);
-        if (without == ownThreat) threat(side, bitIndex, -delta);
+        if (after == ownThreat) gained |= geometry.windowCells(window) & ~occupied;
     }
     balance_ = balance;
-}
-
-void Position::threat(int side, int bitIndex, int delta) {
-    auto& count = threatCounts_[static_cast<std::size_t>(side)][static_cast<std::size_t>(bitIndex)];
-    count = static_cast<std::uint8_t>(count + delta);
-    auto& cells = threats_[static_cast<std::size_t>(side)];
-    cells = count != 0 ? cells | bit(bitIndex) : cells & ~bit(bitIndex);
+    for (auto& cells : threats_) cells &= ~bit(bitIndex);
+    threats_[static_cast<std::size_t>(side)] |= gained;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // A board as bitboards. Columns are stored one after another, each as its cells from the bottom
@@ -51,23 +52,27 @@ public:
     // The columns from the centre outwards: the order in which moves are tried when nothing
     // better is known.
     const std::vector<int>& centreFirst() const { return centreFirst_; }
+    // How near the centre a cell's column is: higher nearer, so that it breaks ties among moves.
+    int centreRank(int bitIndex) const { return centreRank_[static_cast<std::size_t>(bitIndex)]; }
 
     bool hasLine(Bitboard pieces) const;
 
     int windowCount() const { return windowCount_; }
-    // The windows through a cell, as a range of indices into windowsThrough().
-    std::pair<int, int> windowRange(int bitIndex) const {
+    // The windows through a cell.
+    std::span<const int> windowsThrough(int bitIndex) const {
         const auto cell = static_cast<std::size_t>(bitIndex);
-        return {windowStart_[cell], windowStart_[cell + 1]};
+        return std::span<const int>(windowsThrough_).subspan(
+            static_cast<std::size_t>(windowStart_[cell]),
+            static_cast<std::size_t>(windowStart_[cell + 1] - windowStart_[cell]));
     }
-    int windowThrough(int i) const { return windowsThrough_[static_cast<std::size_t>(i)]; }
     // What one window is worth to a player with this many pieces in it and none of the other's.
     int windowWeight(int pieces) const { return windowWeight_[static_cast<std::size_t>(pieces)]; }
-    // A window's pieces as one code, Green's count plus kRedCode times Red's, and what the code
+    // A window's pieces as one code, Green's count plus kRedCode times Red's, and what each code
     // is worth to Green.
     static constexpr int kGreenCode = 1;
     static constexpr int kRedCode = kMaxLine + 1;
-    int worth(int code) const { return worth_[static_cast<std::size_t>(code)]; }
+    static constexpr int kCodes = (kMaxLine + 1) * kRedCode;
+    const std::array<int, kCodes>& worth() const { return worth_; }
     // The code of a window that one side fills but for one cell, with none of the other's.
     int threatCode(int side) const { return threatCode_[static_cast<std::size_t>(side)]; }
     Bitboard windowCells(int window) const { return windowCells_[static_cast<std::size_t>(window)]; }
@@ -85,13 +90,14 @@ private:
     Bitboard board_ = 0;
     std::array<Bitboard, kMaxWidth> columnMask_{};
     std::vector<int> centreFirst_;
+    std::array<std::uint8_t, kBits> centreRank_{};
     int windowCount_ = 0;
     std::vector<Bitboard> windowCells_;
     std::array<int, 2> threatCode_{};
     std::vector<int> windowStart_;
     std::vector<int> windowsThrough_;
     std::array<int, kMaxLine + 1> windowWeight_{};
-    std::array<int, (kMaxLine + 1) * kRedCode> worth_{};
+    std::array<int, kCodes> worth_{};
     std::array<std::array<std::uint64_t, kBits>, 2> zobrist_{};
 };
 
@@ -128,9 +134,8 @@ public:
     void undo(int bitIndex);
 
 private:
-    // A piece added to (delta 1) or taken from (-1) the windows through its cell.
-    void count(int side, int bitIndex, int delta);
-    void threat(int side, int bitIndex, int delta);
+    // A piece added to the windows through its cell, and the cells it makes winning for its side.
+    void count(int side, int bitIndex);
 
     const Geometry* geometry_;
     std::array<Bitboard, 2> pieces_{};
@@ -141,8 +146,13 @@ private:
     int balance_ = 0;  // Green's windows' worth minus Red's
     std::vector<std::uint8_t> windowCodes_;
     std::array<Bitboard, 2> threats_{};
-    // How many windows make each cell a side's winning cell.
-    std::array<std::array<std::uint8_t, 128>, 2> threatCounts_{};
+    // What came before each move, for undo(): the winning cells are quicker put back than worked
+    // out again from the windows (a cell may be won through several), and so is the balance.
+    struct Undo {
+        std::array<Bitboard, 2> threats;
+        int balance;
+    };
+    std::array<Undo, Geometry::kMaxWidth * Geometry::kMaxHeight + 1> undos_{};
 };
 
 }  // namespace engine

@@ -13,8 +13,21 @@ constexpr int kInfinity = kWin + 1;
 // The clock and the stop flag are read once every this many positions (a power of two, less 1):
 // a few hundred microseconds apart at full speed.
 constexpr std::uint64_t kPollMask = (1U << 12) - 1;
-constexpr int kTableMoveRank = 1 << 30;
 constexpr int kKillerRank = 1 << 29;
+// A move's key when ordering: its rank, above its column's nearness to the centre, above its
+// cell; so that one comparison orders by rank and breaks ties centre first.
+constexpr int kCellBits = 7;
+constexpr int kCentreBits = 4;
+
+// Of the keys from i on, the best moved to i, and its cell.
+int takeBest(std::array<std::uint64_t, 16>& keys, int count, int i) {
+    auto& first = keys[static_cast<std::size_t>(i)];
+    for (int j = i + 1; j < count; ++j) {
+        auto& key = keys[static_cast<std::size_t>(j)];
+        if (key > first) std::swap(key, first);
+    }
+    return static_cast<int>(first & ((1U << kCellBits) - 1));
+}
 // How many of the other side's moves a lost position's defence looks at: each more is some ten
 // times the work, and a third finds hardly a better defence than two against a player who
 // plays at random but for wins and blocks.
@@ -60,28 +73,18 @@ bool Search::outOfTime() {
     return hardLimit_ != std::chrono::nanoseconds::max() && clock_() - start_ >= hardLimit_;
 }
 
-int Search::orderMoves(const Position& position, Bitboard moves, int ttCell, std::array<int, 16>& cells) const {
-    std::array<int, 16> ranks{};
+int Search::rankMoves(const Position& position, Bitboard moves, std::array<std::uint64_t, 16>& keys) const {
+    const Geometry& geometry = position.geometry();
     const auto& killers = killers_[static_cast<std::size_t>(position.ply())];
     const auto& history = history_[static_cast<std::size_t>(position.toMove())];
     int count = 0;
-    for (const int column : position.geometry().centreFirst()) {
-        const Bitboard cell = moves & position.geometry().columnMask(column);
-        if (cell == 0) continue;
-        const int index = lowestBit(cell);
+    for (; moves != 0; moves &= moves - 1) {
+        const int index = lowestBit(moves);
         int rank = static_cast<int>(std::min<std::uint32_t>(history[static_cast<std::size_t>(index)], kKillerRank - 1));
-        if (index == ttCell)
-            rank = kTableMoveRank;
-        else if (index == killers[0] || index == killers[1])
-            rank = kKillerRank + (index == killers[0] ? 1 : 0);
-        // Insertion by rank; equal ranks keep the centre-first order.
-        int i = count++;
-        for (; i > 0 && ranks[static_cast<std::size_t>(i - 1)] < rank; --i) {
-            ranks[static_cast<std::size_t>(i)] = ranks[static_cast<std::size_t>(i - 1)];
-            cells[static_cast<std::size_t>(i)] = cells[static_cast<std::size_t>(i - 1)];
-        }
-        ranks[static_cast<std::size_t>(i)] = rank;
-        cells[static_cast<std::size_t>(i)] = index;
+        if (index == killers[0] || index == killers[1]) rank = kKillerRank + (index == killers[0] ? 1 : 0);
+        keys[static_cast<std::size_t>(count++)] = (static_cast<std::uint64_t>(rank) << (kCentreBits + kCellBits)) |
+                                                  (static_cast<std::uint64_t>(geometry.centreRank(index)) << kCellBits) |
+                                                  static_cast<std::uint64_t>(index);
     }
     return count;
 }
@@ -128,12 +131,23 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
         }
     }
 
-    std::array<int, 16> cells{};
-    const int count = orderMoves(position, moves, ttCell, cells);
+    // The table's move first; the others ranked only if it does not cut the search short, as it
+    // most often does, and each taken only when it is wanted, for the same reason: ranking is a
+    // good part of a position's cost.
+    const bool tableMove = ttCell != -1 && (moves & bit(ttCell)) != 0;
+    if (tableMove) moves &= ~bit(ttCell);
+    std::array<std::uint64_t, 16> keys;
+    int ranked = -1;
     int best = -kInfinity;
     int bestCell = -1;
-    for (int i = 0; i < count; ++i) {
-        const int cell = cells[static_cast<std::size_t>(i)];
+    for (int i = 0;; ++i) {
+        int cell = ttCell;
+        if (i > 0 || !tableMove) {
+            if (ranked < 0) ranked = rankMoves(position, moves, keys);
+            const int next = tableMove ? i - 1 : i;
+            if (next == ranked) break;
+            cell = takeBest(keys, ranked, next);
+        }
         position.play(cell);
         int score = 0;
         if (i == 0) {

@@ -114,7 +114,8 @@ private:
     // the draw), over its next `moves` moves.
     double trapChance(Position& position, int moves);
     double bestTrapChance(Position& position, int moves);
-    int orderMoves(const Position& position, Bitboard moves, int ttCell, std::array<int, 16>& cells) const;
+    // Each move's key for ordering by killers and history (see takeBest()); the number of moves.
+    int rankMoves(const Position& position, Bitboard moves, std::array<std::uint64_t, 16>& keys) const;
     void prepare(const std::atomic<bool>* stop, const Limits& limits);
     bool outOfTime();
 
