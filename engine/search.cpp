@@ -1,6 +1,7 @@
 #include "engine/search.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "engine/evaluate.h"
@@ -36,8 +37,9 @@ constexpr int kChanceMoves = 2;
 }  // namespace
 
 static_assert(sizeof(TranspositionTable::Entry) == 16, "four entries to a cache line");
+static_assert(std::has_single_bit(TranspositionTable::kEntries), "a slot found by a mask, not a division");
 
-TranspositionTable::TranspositionTable() : entries_(kBytes / sizeof(Entry)) {}
+TranspositionTable::TranspositionTable() : entries_(kEntries) {}
 
 void TranspositionTable::clear() {
     if (++age_ != 0) return;
@@ -46,12 +48,12 @@ void TranspositionTable::clear() {
 }
 
 const TranspositionTable::Entry* TranspositionTable::find(std::uint64_t key) const {
-    const Entry& entry = entries_[key % entries_.size()];
+    const Entry& entry = entries_[key & (kEntries - 1)];
     return entry.age == age_ && entry.key == key ? &entry : nullptr;
 }
 
 void TranspositionTable::store(std::uint64_t key, int score, int depth, Bound bound, int cell) {
-    entries_[key % entries_.size()] = {
+    entries_[key & (kEntries - 1)] = {
         key, score, static_cast<std::int8_t>(depth), bound, static_cast<std::int8_t>(cell), age_};
 }
 

@@ -36,6 +36,7 @@ public:
     // Small enough that the program with the computer playing stays within one and a half times
     // the memory of a bare window; at twice the size Hard gains only a few games in a hundred.
     static constexpr std::size_t kBytes = std::size_t{2} << 20;
+    static constexpr std::size_t kEntries = kBytes / sizeof(Entry);
 
     TranspositionTable();
     // Forgets every entry: each search starts afresh, so that the same position always gets the
