@@ -8,11 +8,19 @@ namespace {
 // than two windows one piece short, since the other side can block only one at a time.
 constexpr int kThreatFactor = 2;
 
+// A side has few winning cells, most often none: counted one by one they cost less than a
+// population count of 128 bits on a processor without the instruction for it.
+int fewCells(Bitboard cells) {
+    int count = 0;
+    for (; cells != 0; cells &= cells - 1) ++count;
+    return count;
+}
+
 }  // namespace
 
-int evaluate(const Position& position, Bitboard ownWins, Bitboard theirWins) {
-    const int threat = kThreatFactor * position.geometry().windowWeight(position.geometry().winLength() - 1);
-    return position.balance() + threat * (popcount(ownWins) - popcount(theirWins));
+int evaluate(const Geometry& geometry, int balance, Bitboard ownWins, Bitboard theirWins) {
+    const int threat = kThreatFactor * geometry.windowWeight(geometry.winLength() - 1);
+    return balance + threat * (fewCells(ownWins) - fewCells(theirWins));
 }
 
 }  // namespace engine

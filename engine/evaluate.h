@@ -6,7 +6,8 @@ namespace engine {
 
 // The heuristic worth of a position for the side to move, in the same units as the windows'
 // weights: the open windows of each side by how full they are, and the cells where either side
-// would complete a line. Far below a won game's score.
-int evaluate(const Position& position, Bitboard ownWins, Bitboard theirWins);
+// would complete a line. Far below a won game's score. The balance is Position::balance(), the
+// wins its threats(), for the side to move.
+int evaluate(const Geometry& geometry, int balance, Bitboard ownWins, Bitboard theirWins);
 
 }  // namespace engine

@@ -102,7 +102,19 @@ Position::Position(const Geometry& geometry)
 void Position::place(int side, int bitIndex) {
     pieces_[static_cast<std::size_t>(side)] |= bit(bitIndex);
     key_ ^= geometry_->zobrist(side, bitIndex);
-    count(side, bitIndex);
+    const auto [balance, gained] = count<true>(side, bitIndex, windowCodes_.data());
+    balance_ = balance;
+    for (auto& cells : threats_) cells &= ~bit(bitIndex);
+    threats_[static_cast<std::size_t>(side)] |= gained;
+}
+
+Position::Outlook Position::outlook(int bitIndex) const {
+    const int mover = side_;
+    const auto [balance, gained] = count<false>(mover, bitIndex, nullptr);
+    Outlook after{mover == 0 ? -balance : balance, threats_};
+    for (auto& cells : after.threats) cells &= ~bit(bitIndex);
+    after.threats[static_cast<std::size_t>(mover)] |= gained;
+    return after;
 }
 
 int Position::landingCell(int column) const {
@@ -134,29 +146,28 @@ void Position::undo(int bitIndex) {
         codes[window] = static_cast<std::uint8_t>(codes[window] - step);
 }
 
-void Position::count(int side, int bitIndex) {
+template <bool kStore>
+std::pair<int, Bitboard> Position::count(int side, int bitIndex, std::uint8_t* codes) const {
     // Locals throughout: the codes are bytes, and a store through a byte could be any member.
     const Geometry& geometry = *geometry_;
     const int step = side == 0 ? Geometry::kGreenCode : Geometry::kRedCode;
     const int ownThreat = geometry.threatCode(side);
-    const Bitboard occupied = this->occupied();
+    const Bitboard occupied = this->occupied() | bit(bitIndex);
     const int* const worth = geometry.worth().data();
-    std::uint8_t* const codes = windowCodes_.data();
+    const std::uint8_t* const current = windowCodes_.data();
     int balance = balance_;
     // The cell is no one's to win any more; a window this piece fills but for one cell makes
     // that cell this side's. A window of the other side's that this piece enters had this cell
     // as its gap, so it loses nothing more.
     Bitboard gained = 0;
     for (const int window : geometry.windowsThrough(bitIndex)) {
-        const int before = codes[window];
+        const int before = current[window];
         const int after = before + step;
         balance += worth[after] - worth[before];
-        codes[window] = static_cast<std::uint8_t>(after);
+        if constexpr (kStore) codes[window] = static_cast<std::uint8_t>(after);
         if (after == ownThreat) gained |= geometry.windowCells(window) & ~occupied;
     }
-    balance_ = balance;
-    for (auto& cells : threats_) cells &= ~bit(bitIndex);
-    threats_[static_cast<std::size_t>(side)] |= gained;
+    return {balance, gained};
 }
 
 }  // namespace engine

@@ -133,9 +133,19 @@ public:
     void play(int bitIndex);
     void undo(int bitIndex);
 
+    // What a move would make of the position, without playing it: the balance and both sides'
+    // winning cells, as balance() and threats() would give them after play().
+    struct Outlook {
+        int balance;
+        std::array<Bitboard, 2> threats;
+    };
+    Outlook outlook(int bitIndex) const;
+
 private:
-    // A piece added to the windows through its cell, and the cells it makes winning for its side.
-    void count(int side, int bitIndex);
+    // A piece added to the windows through its cell (stored, or only looked at): the balance
+    // after it from Green's point of view, and the cells it makes winning for its side.
+    template <bool kStore>
+    std::pair<int, Bitboard> count(int side, int bitIndex, std::uint8_t* codes) const;
 
     const Geometry* geometry_;
     std::array<Bitboard, 2> pieces_{};

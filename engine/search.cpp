@@ -29,6 +29,30 @@ int takeBest(std::array<std::uint64_t, 16>& keys, int count, int i) {
     }
     return static_cast<int>(first & ((1U << kCellBits) - 1));
 }
+// What the winning cells decide for the side to move before any search: the score, when the
+// game is over, won or lost by force next move or drawn with the last move; otherwise the moves
+// worth searching. It never lets the other side win next move: it blocks its one winning cell
+// (two cannot both be blocked), and never plays just below a cell where it would win.
+struct Verdict {
+    bool decided = false;
+    int score = 0;
+    Bitboard moves = 0;
+};
+
+Verdict judge(int remaining, int ply, Bitboard playable, Bitboard ownWins, Bitboard theirWins) {
+    if (remaining == 0) return {true, 0};
+    if ((ownWins & playable) != 0) return {true, kWin - (ply + 1)};
+    if (remaining == 1) return {true, 0};
+    Bitboard moves = playable;
+    if (const Bitboard forced = theirWins & playable; forced != 0) {
+        if ((forced & (forced - 1)) != 0) return {true, -(kWin - (ply + 2))};
+        moves = forced;
+    }
+    moves &= ~(theirWins >> 1);
+    if (moves == 0) return {true, -(kWin - (ply + 2))};
+    return {false, 0, moves};
+}
+
 // How many of the other side's moves a lost position's defence looks at: each more is some ten
 // times the work, and a third finds hardly a better defence than two against a player who
 // plays at random but for wins and blocks.
@@ -92,28 +116,14 @@ int Search::rankMoves(const Position& position, Bitboard moves, std::array<std::
 }
 
 int Search::negamax(Position& position, int depth, int alpha, int beta) {
-    ++nodes_;
-    if ((nodes_ & kPollMask) == 0 && outOfTime()) aborted_ = true;
-    if (aborted_) return 0;
-    if (position.remaining() == 0) return 0;
-
+    if (!visit()) return 0;
     const int ply = position.ply();
-    const Bitboard playable = position.playable();
     const Bitboard ownWins = position.threats(position.toMove());
-    if ((ownWins & playable) != 0) return kWin - (ply + 1);
-    if (position.remaining() == 1) return 0;
-
-    // Never let the other side win next move: block its one winning cell (two cannot both be
-    // blocked), and never play just below a cell where it would win.
     const Bitboard theirWins = position.threats(position.toMove() ^ 1);
-    Bitboard moves = playable;
-    if (const Bitboard forced = theirWins & playable; forced != 0) {
-        if ((forced & (forced - 1)) != 0) return -(kWin - (ply + 2));
-        moves = forced;
-    }
-    moves &= ~(theirWins >> 1);
-    if (moves == 0) return -(kWin - (ply + 2));
-    if (depth <= 0) return evaluate(position, ownWins, theirWins);
+    const Verdict verdict = judge(position.remaining(), ply, position.playable(), ownWins, theirWins);
+    if (verdict.decided) return verdict.score;
+    if (depth <= 0) return evaluate(position.geometry(), position.balance(), ownWins, theirWins);
+    Bitboard moves = verdict.moves;
 
     // No win can come sooner than the mover's next move but one.
     if (const int best = kWin - (ply + 3); beta > best) {
@@ -150,15 +160,19 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
             if (next == ranked) break;
             cell = takeBest(keys, ranked, next);
         }
-        position.play(cell);
         int score = 0;
-        if (i == 0) {
-            score = -negamax(position, depth - 1, -beta, -alpha);
+        if (depth == 1) {
+            score = -leaf(position, cell);
         } else {
-            score = -negamax(position, depth - 1, -alpha - 1, -alpha);
-            if (score > alpha && score < beta) score = -negamax(position, depth - 1, -beta, -alpha);
+            position.play(cell);
+            if (i == 0) {
+                score = -negamax(position, depth - 1, -beta, -alpha);
+            } else {
+                score = -negamax(position, depth - 1, -alpha - 1, -alpha);
+                if (score > alpha && score < beta) score = -negamax(position, depth - 1, -beta, -alpha);
+            }
+            position.undo(cell);
         }
-        position.undo(cell);
         if (aborted_) return 0;
         if (score > best) {
             best = score;
@@ -179,6 +193,24 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
                                        : TranspositionTable::Bound::Exact;
     table_.store(position.key(), best, depth, bound, bestCell);
     return best;
+}
+
+bool Search::visit() {
+    ++nodes_;
+    if ((nodes_ & kPollMask) == 0 && outOfTime()) aborted_ = true;
+    return !aborted_;
+}
+
+int Search::leaf(const Position& position, int cell) {
+    if (!visit()) return 0;
+    const Geometry& geometry = position.geometry();
+    const Position::Outlook after = position.outlook(cell);
+    const auto mover = static_cast<std::size_t>(position.toMove() ^ 1);
+    const Bitboard ownWins = after.threats[mover];
+    const Bitboard theirWins = after.threats[mover ^ 1];
+    const Bitboard playable = (position.playable() & ~bit(cell)) | (bit(cell + 1) & geometry.board());
+    const Verdict verdict = judge(position.remaining() - 1, position.ply() + 1, playable, ownWins, theirWins);
+    return verdict.decided ? verdict.score : evaluate(geometry, after.balance, ownWins, theirWins);
 }
 
 std::vector<int> Search::rootMoves(const Position& position, const std::vector<int>& rootOrder) const {

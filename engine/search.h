@@ -88,6 +88,11 @@ public:
 
 private:
     int negamax(Position& position, int depth, int alpha, int beta);
+    // One more position searched; false once the search is abandoned.
+    bool visit();
+    // negamax() at depth 0 of the position after this move, without playing it: a leaf's score
+    // is the same whatever the window, and playing and undoing the move cost more than looking.
+    int leaf(const Position& position, int cell);
     std::vector<int> rootMoves(const Position& position, const std::vector<int>& rootOrder) const;
     // The score of one of the root's moves, searched to depth within (alpha, beta).
     int searchChild(Position& position, int cell, int depth, int alpha, int beta);
