@@ -29,6 +29,7 @@ int takeBest(std::array<std::uint64_t, 16>& keys, int count, int i) {
     }
     return static_cast<int>(first & ((1U << kCellBits) - 1));
 }
+
 // What the winning cells decide for the side to move before any search: the score, when the
 // game is over, won or lost by force next move or drawn with the last move; otherwise the moves
 // worth searching. It never lets the other side win next move: it blocks its one winning cell
