@@ -111,7 +111,9 @@ void Position::place(int side, int bitIndex) {
 Position::Outlook Position::outlook(int bitIndex) const {
     const int mover = side_;
     const auto [balance, gained] = count<false>(mover, bitIndex, nullptr);
-    Outlook after{mover == 0 ? -balance : balance, threats_};
+    // The cell above the move's is playable next, unless the move filled the column.
+    const Bitboard playable = (this->playable() & ~bit(bitIndex)) | (bit(bitIndex + 1) & geometry_->board());
+    Outlook after{mover == 0 ? -balance : balance, threats_, playable};
     for (auto& cells : after.threats) cells &= ~bit(bitIndex);
     after.threats[static_cast<std::size_t>(mover)] |= gained;
     return after;

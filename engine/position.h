@@ -133,11 +133,13 @@ public:
     void play(int bitIndex);
     void undo(int bitIndex);
 
-    // What a move would make of the position, without playing it: the balance and both sides'
-    // winning cells, as balance() and threats() would give them after play().
+    // What a move would make of the position, without playing it: the balance, both sides'
+    // winning cells and the playable cells, as balance(), threats() and playable() would give
+    // them after play().
     struct Outlook {
         int balance;
         std::array<Bitboard, 2> threats;
+        Bitboard playable;
     };
     Outlook outlook(int bitIndex) const;
 

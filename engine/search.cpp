@@ -209,8 +209,7 @@ int Search::leaf(const Position& position, int cell) {
     const auto mover = static_cast<std::size_t>(position.toMove() ^ 1);
     const Bitboard ownWins = after.threats[mover];
     const Bitboard theirWins = after.threats[mover ^ 1];
-    const Bitboard playable = (position.playable() & ~bit(cell)) | (bit(cell + 1) & geometry.board());
-    const Verdict verdict = judge(position.remaining() - 1, position.ply() + 1, playable, ownWins, theirWins);
+    const Verdict verdict = judge(position.remaining() - 1, position.ply() + 1, after.playable, ownWins, theirWins);
     return verdict.decided ? verdict.score : evaluate(geometry, after.balance, ownWins, theirWins);
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <atomic>
 #include <random>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -140,7 +141,7 @@ void ExactSolveTest::exactSearchAgreesWithBruteForce_data() {
 // Random positions of random play, either colour first, each solved both ways: the values
 // must agree, and Hard's search to the end must know it is exact and choose a move that keeps
 // the value. The cells where either side would make a line, which the position keeps up to date
-// move by move, must be those that trying every empty cell finds.
+// move by move, must be those that trying every empty cell finds, before and after each move.
 void ExactSolveTest::exactSearchAgreesWithBruteForce() {
     QFETCH(int, width);
     QFETCH(int, height);
@@ -179,6 +180,30 @@ void ExactSolveTest::exactSearchAgreesWithBruteForce() {
         position.setRemaining(std::min(total - moves, width * height - moves));
 
         for (const int side : {0, 1}) QCOMPARE(position.threats(side), brute.winningCells(side, geometry));
+        // What each move is foreseen to make of the position is what playing it makes, and
+        // undoing it gives back the position before.
+        const auto state = [&position] {
+            return std::tuple{position.balance(), position.threats(0), position.threats(1), position.playable(),
+                              position.key(), position.toMove(), position.remaining()};
+        };
+        for (int column = 0; column < width; ++column) {
+            const int row = brute.landingRow(column);
+            if (row < 0) continue;
+            const int cell = geometry.bitIndex(column, row);
+            const auto before = state();
+            const engine::Position::Outlook outlook = position.outlook(cell);
+            position.play(cell);
+            brute.set(row, column, mover);
+            QCOMPARE(position.balance(), outlook.balance);
+            QCOMPARE(position.playable(), outlook.playable);
+            for (const int side : {0, 1}) {
+                QCOMPARE(position.threats(side), brute.winningCells(side, geometry));
+                QCOMPARE(outlook.threats[static_cast<std::size_t>(side)], position.threats(side));
+            }
+            brute.set(row, column, BruteForce::kEmpty);
+            position.undo(cell);
+            QVERIFY(state() == before);
+        }
 
         const int expected = brute.value(mover, position.remaining());
         QCOMPARE(signOf(search.solve(position)), expected);
