@@ -102,20 +102,15 @@ Position::Position(const Geometry& geometry)
 void Position::place(int side, int bitIndex) {
     pieces_[static_cast<std::size_t>(side)] |= bit(bitIndex);
     key_ ^= geometry_->zobrist(side, bitIndex);
-    const auto [balance, gained] = count<true>(side, bitIndex, windowCodes_.data());
-    balance_ = balance;
-    for (auto& cells : threats_) cells &= ~bit(bitIndex);
-    threats_[static_cast<std::size_t>(side)] |= gained;
+    count<true>(side, bitIndex, windowCodes_.data(), balance_, threats_);
 }
 
 Position::Outlook Position::outlook(int bitIndex) const {
-    const int mover = side_;
-    const auto [balance, gained] = count<false>(mover, bitIndex, nullptr);
+    Outlook after{};
+    count<false>(side_, bitIndex, nullptr, after.balance, after.threats);
+    if (side_ == 0) after.balance = -after.balance;
     // The cell above the move's is playable next, unless the move filled the column.
-    const Bitboard playable = (this->playable() & ~bit(bitIndex)) | (bit(bitIndex + 1) & geometry_->board());
-    Outlook after{mover == 0 ? -balance : balance, threats_, playable};
-    for (auto& cells : after.threats) cells &= ~bit(bitIndex);
-    after.threats[static_cast<std::size_t>(mover)] |= gained;
+    after.playable = (playable() & ~bit(bitIndex)) | (bit(bitIndex + 1) & geometry_->board());
     return after;
 }
 
@@ -149,7 +144,8 @@ void Position::undo(int bitIndex) {
 }
 
 template <bool kStore>
-std::pair<int, Bitboard> Position::count(int side, int bitIndex, std::uint8_t* codes) const {
+void Position::count(int side, int bitIndex, std::uint8_t* codes, int& balanceAfter,
+                     std::array<Bitboard, 2>& threatsAfter) const {
     // Locals throughout: the codes are bytes, and a store through a byte could be any member.
     const Geometry& geometry = *geometry_;
     const int step = side == 0 ? Geometry::kGreenCode : Geometry::kRedCode;
@@ -169,7 +165,10 @@ std::pair<int, Bitboard> Position::count(int side, int bitIndex, std::uint8_t* c
         if constexpr (kStore) codes[window] = static_cast<std::uint8_t>(after);
         if (after == ownThreat) gained |= geometry.windowCells(window) & ~occupied;
     }
-    return {balance, gained};
+    balanceAfter = balance;
+    threatsAfter = threats_;
+    for (auto& cells : threatsAfter) cells &= ~bit(bitIndex);
+    threatsAfter[static_cast<std::size_t>(side)] |= gained;
 }
 
 }  // namespace engine

@@ -144,10 +144,12 @@ public:
     Outlook outlook(int bitIndex) const;
 
 private:
-    // A piece added to the windows through its cell (stored, or only looked at): the balance
-    // after it from Green's point of view, and the cells it makes winning for its side.
+    // A piece added to the windows through its cell, their codes written to `codes` or only
+    // looked at: the balance after it, from Green's point of view, and both sides' winning cells.
+    // The results may be the position's own balance and cells.
     template <bool kStore>
-    std::pair<int, Bitboard> count(int side, int bitIndex, std::uint8_t* codes) const;
+    void count(int side, int bitIndex, std::uint8_t* codes, int& balanceAfter,
+               std::array<Bitboard, 2>& threatsAfter) const;
 
     const Geometry* geometry_;
     std::array<Bitboard, 2> pieces_{};
