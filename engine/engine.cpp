@@ -29,9 +29,14 @@ constexpr int kScarceLineLength = 6;
 // only a little more often than not: a long line is slow to come, and so is the fear of one.
 constexpr int kLongLineLength = 5;
 constexpr int kEasyLongLineBlocksPercent = 55;
-// Medium looks a few plies ahead; Hard as far as its time allows, deepening while less than
-// the soft limit has passed, and abandoning an iteration at the hard one.
-constexpr int kMediumDepth = 5;
+// Medium looks a few plies ahead: far enough to make two threats at once and to see the other
+// side's, not far enough to see a threat that forces a block and leads to two; against an odd
+// depth the last word is its own, which keeps it bold against a player who only blocks. With
+// few pieces the game is short, and it looks to the end of most of it. Hard looks as far as its
+// time allows, deepening while less than the soft limit has passed, and abandoning an iteration
+// at the hard one.
+constexpr int kMediumDepth = 3;
+constexpr int kMediumScarceDepth = 5;
 constexpr int kMediumNoiseWindows = 2;  // the noise's range, in windows of two pieces' worth
 // With few pieces, most of Medium's moves come out even against the best defence, since the
 // pieces run out first; of those it plays the one that keeps most lines within its pieces' reach.
@@ -199,10 +204,12 @@ Thought Engine::choose(const Situation& situation, Level level, std::uint64_t se
         thought.nodes = static_cast<std::uint64_t>(geometry.width());
         break;
     case Level::Medium: {
-        const auto scores = search_->scoreMoves(
-            position, kMediumDepth, Limits{kMediumDepth, kMediumLimit, kMediumLimit}, stop, geometry.centreFirst());
-        cell = mediumMove(position, scores, piecesAreScarce(situation) ? kMediumScarcePlanWeight : 0, random);
-        thought.depth = kMediumDepth;
+        const bool scarce = piecesAreScarce(situation);
+        const int depth = scarce ? kMediumScarceDepth : kMediumDepth;
+        const auto scores =
+            search_->scoreMoves(position, depth, Limits{depth, kMediumLimit, kMediumLimit}, stop, geometry.centreFirst());
+        cell = mediumMove(position, scores, scarce ? kMediumScarcePlanWeight : 0, random);
+        thought.depth = depth;
         thought.nodes = search_->nodes();
         break;
     }
