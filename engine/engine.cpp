@@ -37,6 +37,10 @@ constexpr int kEasyLongLineBlocksPercent = 55;
 // at the hard one.
 constexpr int kMediumDepth = 3;
 constexpr int kMediumScarceDepth = 5;
+// Medium is bold: it prizes its own lines the nearer they are to made, far above the quiet
+// worth of the rest of the board, and so presses an attack that a deeper player sees through.
+// (With few pieces its plan weight decides instead.)
+constexpr int kMediumWeightGrowth = Geometry::kMaxWeightGrowth;
 constexpr int kMediumNoiseWindows = 2;  // the noise's range, in windows of two pieces' worth
 // With few pieces, most of Medium's moves come out even against the best defence, since the
 // pieces run out first; of those it plays the one that keeps most lines within its pieces' reach.
@@ -190,7 +194,9 @@ Engine::Engine(Clock clock) : search_(std::make_unique<Search>(std::move(clock))
 Engine::~Engine() = default;
 
 Thought Engine::choose(const Situation& situation, Level level, std::uint64_t seed, const std::atomic<bool>& stop) {
-    const Geometry geometry(kColumns, kRows, situation.winLength);
+    const bool scarce = piecesAreScarce(situation);
+    const bool bold = level == Level::Medium && !scarce;
+    const Geometry geometry(kColumns, kRows, situation.winLength, bold ? kMediumWeightGrowth : Geometry::kWeightGrowth);
     Position position = positionOf(situation, geometry);
     Thought thought;
     if (isOver(position)) return thought;
@@ -204,10 +210,9 @@ Thought Engine::choose(const Situation& situation, Level level, std::uint64_t se
         thought.nodes = static_cast<std::uint64_t>(geometry.width());
         break;
     case Level::Medium: {
-        const bool scarce = piecesAreScarce(situation);
         const int depth = scarce ? kMediumScarceDepth : kMediumDepth;
-        const auto scores =
-            search_->scoreMoves(position, depth, Limits{depth, kMediumLimit, kMediumLimit}, stop, geometry.centreFirst());
+        const auto scores = search_->scoreMoves(position, depth, Limits{depth, kMediumLimit, kMediumLimit}, stop,
+                                                geometry.centreFirst());
         cell = mediumMove(position, scores, scarce ? kMediumScarcePlanWeight : 0, random);
         thought.depth = depth;
         thought.nodes = search_->nodes();

@@ -15,15 +15,13 @@ std::uint64_t splitmix(std::uint64_t& state) {
     return z ^ (z >> 31);
 }
 
-// A window one piece short of a line is a threat, and threats decide games: each piece more in
-// a window is worth four times as much.
-constexpr int kWeightGrowth = 4;
-
 }  // namespace
 
-Geometry::Geometry(int width, int height, int winLength) : width_(width), height_(height), winLength_(winLength) {
+Geometry::Geometry(int width, int height, int winLength, int weightGrowth)
+    : width_(width), height_(height), winLength_(winLength) {
     assert(width >= 1 && width <= kMaxWidth && height >= 1 && height <= kMaxHeight);
     assert(winLength >= 2 && winLength <= kMaxLine);
+    assert(weightGrowth >= 2 && weightGrowth <= kMaxWeightGrowth);
     shifts_ = {1, height + 1, height + 2, height};
     for (int column = 0; column < width; ++column) {
         const Bitboard columnCells = ((Bitboard{1} << height) - 1) << bitIndex(column, 0);
@@ -67,7 +65,7 @@ Geometry::Geometry(int width, int height, int winLength) : width_(width), height
     windowStart_.push_back(static_cast<int>(windowsThrough_.size()));
 
     int weight = 1;
-    for (int pieces = 1; pieces <= winLength; ++pieces, weight *= kWeightGrowth)
+    for (int pieces = 1; pieces <= winLength; ++pieces, weight *= weightGrowth)
         windowWeight_[static_cast<std::size_t>(pieces)] = weight;
     // A window's worth to Green: its weight when only Green has pieces in it, less the weight
     // when only Red has; nothing once both have.

@@ -38,8 +38,14 @@ public:
     static constexpr int kMaxWidth = 11;
     static constexpr int kMaxHeight = 8;
     static constexpr int kMaxLine = 8;
+    // A window one piece short of a line is a threat, and threats decide games: each piece more
+    // in a window multiplies its worth by the growth, four unless a player weighs it otherwise.
+    // At the most, all the windows of the longest line together, each one piece short, are still
+    // worth less than a won game (51 windows of 8 to 11 by 8, at 8 to the 6th).
+    static constexpr int kWeightGrowth = 4;
+    static constexpr int kMaxWeightGrowth = 8;
 
-    Geometry(int width, int height, int winLength);
+    Geometry(int width, int height, int winLength, int weightGrowth = kWeightGrowth);
 
     int width() const { return width_; }
     int winLength() const { return winLength_; }
@@ -61,9 +67,9 @@ public:
     // The windows through a cell.
     std::span<const int> windowsThrough(int bitIndex) const {
         const auto cell = static_cast<std::size_t>(bitIndex);
-        return std::span<const int>(windowsThrough_).subspan(
-            static_cast<std::size_t>(windowStart_[cell]),
-            static_cast<std::size_t>(windowStart_[cell + 1] - windowStart_[cell]));
+        return std::span<const int>(windowsThrough_)
+            .subspan(static_cast<std::size_t>(windowStart_[cell]),
+                     static_cast<std::size_t>(windowStart_[cell + 1] - windowStart_[cell]));
     }
     // What one window is worth to a player with this many pieces in it and none of the other's.
     int windowWeight(int pieces) const { return windowWeight_[static_cast<std::size_t>(pieces)]; }
