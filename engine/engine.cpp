@@ -37,10 +37,12 @@ constexpr int kEasyLongLineBlocksPercent = 55;
 // at the hard one.
 constexpr int kMediumDepth = 3;
 constexpr int kMediumScarceDepth = 5;
-// Medium is bold: it prizes its own lines the nearer they are to made, far above the quiet
-// worth of the rest of the board, and so presses an attack that a deeper player sees through.
-// (With few pieces its plan weight decides instead.)
-constexpr int kMediumWeightGrowth = Geometry::kMaxWeightGrowth;
+// Medium is bold: it prizes its own lines the nearer they are to made, and minds the other
+// side's only once its search sees them win. It presses its attack, which a player who only
+// blocks cannot stop, and lets a patient one build lines in its shadow. (With few pieces its
+// plan weight decides instead.)
+constexpr int kMediumOwnGrowth = kMaxWeightGrowth;
+constexpr int kMediumTheirGrowth = 2;
 constexpr int kMediumNoiseWindows = 2;  // the noise's range, in windows of two pieces' worth
 // With few pieces, most of Medium's moves come out even against the best defence, since the
 // pieces run out first; of those it plays the one that keeps most lines within its pieces' reach.
@@ -195,8 +197,10 @@ Engine::~Engine() = default;
 
 Thought Engine::choose(const Situation& situation, Level level, std::uint64_t seed, const std::atomic<bool>& stop) {
     const bool scarce = piecesAreScarce(situation);
-    const bool bold = level == Level::Medium && !scarce;
-    const Geometry geometry(kColumns, kRows, situation.winLength, bold ? kMediumWeightGrowth : Geometry::kWeightGrowth);
+    Weighing weighing;
+    if (level == Level::Medium && !scarce)
+        weighing = {static_cast<int>(situation.toMove), kMediumOwnGrowth, kMediumTheirGrowth};
+    const Geometry geometry(kColumns, kRows, situation.winLength, weighing);
     Position position = positionOf(situation, geometry);
     Thought thought;
     if (isOver(position)) return thought;

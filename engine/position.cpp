@@ -17,11 +17,13 @@ std::uint64_t splitmix(std::uint64_t& state) {
 
 }  // namespace
 
-Geometry::Geometry(int width, int height, int winLength, int weightGrowth)
+Geometry::Geometry(int width, int height, int winLength, Weighing weighing)
     : width_(width), height_(height), winLength_(winLength) {
     assert(width >= 1 && width <= kMaxWidth && height >= 1 && height <= kMaxHeight);
     assert(winLength >= 2 && winLength <= kMaxLine);
-    assert(weightGrowth >= 2 && weightGrowth <= kMaxWeightGrowth);
+    assert(weighing.side == 0 || weighing.side == 1);
+    assert(weighing.ownGrowth >= 1 && weighing.ownGrowth <= kMaxWeightGrowth);
+    assert(weighing.theirGrowth >= 1 && weighing.theirGrowth <= kMaxWeightGrowth);
     shifts_ = {1, height + 1, height + 2, height};
     for (int column = 0; column < width; ++column) {
         const Bitboard columnCells = ((Bitboard{1} << height) - 1) << bitIndex(column, 0);
@@ -64,14 +66,21 @@ Geometry::Geometry(int width, int height, int winLength, int weightGrowth)
     }
     windowStart_.push_back(static_cast<int>(windowsThrough_.size()));
 
-    int weight = 1;
-    for (int pieces = 1; pieces <= winLength; ++pieces, weight *= weightGrowth)
-        windowWeight_[static_cast<std::size_t>(pieces)] = weight;
+    std::array<std::array<int, kMaxLine + 1>, 2> weights{};
+    for (const int side : {0, 1}) {
+        const int growth = side == weighing.side ? weighing.ownGrowth : weighing.theirGrowth;
+        int weight = 1;
+        for (int pieces = 1; pieces <= winLength; ++pieces, weight *= growth)
+            weights[static_cast<std::size_t>(side)][static_cast<std::size_t>(pieces)] = weight;
+    }
+    windowWeight_ = weights[static_cast<std::size_t>(weighing.side)];
     // A window's worth to Green: its weight when only Green has pieces in it, less the weight
     // when only Red has; nothing once both have.
     for (int green = 0; green <= winLength; ++green) {
         for (int red = 0; red <= winLength; ++red) {
-            const int worth = green != 0 && red != 0 ? 0 : windowWeight(green) - windowWeight(red);
+            const int worth = green != 0 && red != 0 ? 0
+                                                     : weights[0][static_cast<std::size_t>(green)] -
+                                                           weights[1][static_cast<std::size_t>(red)];
             worth_[static_cast<std::size_t>(green * kGreenCode + red * kRedCode)] = worth;
         }
     }

@@ -31,6 +31,19 @@ inline int highestBit(Bitboard b) {
 
 inline Bitboard bit(int index) { return Bitboard{1} << index; }
 
+// A window one piece short of a line is a threat, and threats decide games: each piece more
+// in a window multiplies its worth by the growth, four unless a player weighs it otherwise.
+// At the most, all the windows of the longest line together, each one piece short, are still
+// worth less than a won game (51 windows of 8 to 11 by 8, at 8 to the 6th).
+inline constexpr int kWeightGrowth = 4;
+inline constexpr int kMaxWeightGrowth = 8;
+// How one player weighs the windows: its own by one growth, the other side's by another.
+struct Weighing {
+    int side = 0;
+    int ownGrowth = kWeightGrowth;
+    int theirGrowth = kWeightGrowth;
+};
+
 // What does not change during a game: the board's shape, the line length, and the lines of that
 // length that fit on the board ("windows"), which the evaluation counts.
 class Geometry {
@@ -38,14 +51,8 @@ public:
     static constexpr int kMaxWidth = 11;
     static constexpr int kMaxHeight = 8;
     static constexpr int kMaxLine = 8;
-    // A window one piece short of a line is a threat, and threats decide games: each piece more
-    // in a window multiplies its worth by the growth, four unless a player weighs it otherwise.
-    // At the most, all the windows of the longest line together, each one piece short, are still
-    // worth less than a won game (51 windows of 8 to 11 by 8, at 8 to the 6th).
-    static constexpr int kWeightGrowth = 4;
-    static constexpr int kMaxWeightGrowth = 8;
 
-    Geometry(int width, int height, int winLength, int weightGrowth = kWeightGrowth);
+    Geometry(int width, int height, int winLength, Weighing weighing = {});
 
     int width() const { return width_; }
     int winLength() const { return winLength_; }
@@ -71,7 +78,8 @@ public:
             .subspan(static_cast<std::size_t>(windowStart_[cell]),
                      static_cast<std::size_t>(windowStart_[cell + 1] - windowStart_[cell]));
     }
-    // What one window is worth to a player with this many pieces in it and none of the other's.
+    // What one window is worth to a player with this many pieces in it and none of the other's,
+    // by the weighing player's growth for its own windows.
     int windowWeight(int pieces) const { return windowWeight_[static_cast<std::size_t>(pieces)]; }
     // A window's pieces as one code, Green's count plus kRedCode times Red's, and what each code
     // is worth to Green.
