@@ -18,9 +18,10 @@ int fewCells(Bitboard cells) {
 
 }  // namespace
 
-int evaluate(const Geometry& geometry, int balance, Bitboard ownWins, Bitboard theirWins) {
-    const int threat = kThreatFactor * geometry.windowWeight(geometry.winLength() - 1);
-    return balance + threat * (fewCells(ownWins) - fewCells(theirWins));
+int evaluate(const Geometry& geometry, int side, int balance, Bitboard ownWins, Bitboard theirWins) {
+    const int shortByOne = geometry.winLength() - 1;
+    return balance + kThreatFactor * (geometry.windowWeight(side, shortByOne) * fewCells(ownWins) -
+                                      geometry.windowWeight(side ^ 1, shortByOne) * fewCells(theirWins));
 }
 
 }  // namespace engine

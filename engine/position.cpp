@@ -66,21 +66,18 @@ Geometry::Geometry(int width, int height, int winLength, Weighing weighing)
     }
     windowStart_.push_back(static_cast<int>(windowsThrough_.size()));
 
-    std::array<std::array<int, kMaxLine + 1>, 2> weights{};
+    weighingSide_ = weighing.side;
     for (const int side : {0, 1}) {
         const int growth = side == weighing.side ? weighing.ownGrowth : weighing.theirGrowth;
         int weight = 1;
         for (int pieces = 1; pieces <= winLength; ++pieces, weight *= growth)
-            weights[static_cast<std::size_t>(side)][static_cast<std::size_t>(pieces)] = weight;
+            windowWeights_[static_cast<std::size_t>(side)][static_cast<std::size_t>(pieces)] = weight;
     }
-    windowWeight_ = weights[static_cast<std::size_t>(weighing.side)];
     // A window's worth to Green: its weight when only Green has pieces in it, less the weight
     // when only Red has; nothing once both have.
     for (int green = 0; green <= winLength; ++green) {
         for (int red = 0; red <= winLength; ++red) {
-            const int worth = green != 0 && red != 0 ? 0
-                                                     : weights[0][static_cast<std::size_t>(green)] -
-                                                           weights[1][static_cast<std::size_t>(red)];
+            const int worth = green != 0 && red != 0 ? 0 : windowWeight(0, green) - windowWeight(1, red);
             worth_[static_cast<std::size_t>(green * kGreenCode + red * kRedCode)] = worth;
         }
     }

@@ -80,7 +80,11 @@ public:
     }
     // What one window is worth to a player with this many pieces in it and none of the other's,
     // by the weighing player's growth for its own windows.
-    int windowWeight(int pieces) const { return windowWeight_[static_cast<std::size_t>(pieces)]; }
+    int windowWeight(int pieces) const { return windowWeight(weighingSide_, pieces); }
+    // The same for one side's windows, as the weighing player sees them.
+    int windowWeight(int side, int pieces) const {
+        return windowWeights_[static_cast<std::size_t>(side)][static_cast<std::size_t>(pieces)];
+    }
     // A window's pieces as one code, Green's count plus kRedCode times Red's, and what each code
     // is worth to Green.
     static constexpr int kGreenCode = 1;
@@ -110,7 +114,8 @@ private:
     std::array<int, 2> threatCode_{};
     std::vector<int> windowStart_;
     std::vector<int> windowsThrough_;
-    std::array<int, kMaxLine + 1> windowWeight_{};
+    int weighingSide_ = 0;
+    std::array<std::array<int, kMaxLine + 1>, 2> windowWeights_{};
     std::array<int, kCodes> worth_{};
     std::array<std::array<std::uint64_t, kBits>, 2> zobrist_{};
 };

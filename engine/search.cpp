@@ -123,7 +123,7 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
     const Bitboard theirWins = position.threats(position.toMove() ^ 1);
     const Verdict verdict = judge(position.remaining(), ply, position.playable(), ownWins, theirWins);
     if (verdict.decided) return verdict.score;
-    if (depth <= 0) return evaluate(position.geometry(), position.balance(), ownWins, theirWins);
+    if (depth <= 0) return evaluate(position.geometry(), position.toMove(), position.balance(), ownWins, theirWins);
     Bitboard moves = verdict.moves;
 
     // No win can come sooner than the mover's next move but one.
@@ -210,7 +210,8 @@ int Search::leaf(const Position& position, int cell) {
     const Bitboard ownWins = after.threats[mover];
     const Bitboard theirWins = after.threats[mover ^ 1];
     const Verdict verdict = judge(position.remaining() - 1, position.ply() + 1, after.playable, ownWins, theirWins);
-    return verdict.decided ? verdict.score : evaluate(geometry, after.balance, ownWins, theirWins);
+    return verdict.decided ? verdict.score
+                           : evaluate(geometry, static_cast<int>(mover), after.balance, ownWins, theirWins);
 }
 
 std::vector<int> Search::rootMoves(const Position& position, const std::vector<int>& rootOrder) const {
