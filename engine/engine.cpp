@@ -30,8 +30,8 @@ constexpr int kScarceLineLength = 6;
 constexpr int kLongLineLength = 5;
 constexpr int kEasyLongLineBlocksPercent = 55;
 // Medium looks a few plies ahead: far enough to make two threats at once and to see the other
-// side's, not far enough to see a threat that forces a block and leads to two; against an odd
-// depth the last word is its own, which keeps it bold against a player who only blocks. With
+// side's, not far enough to see a threat that forces a block and leads to two; at an odd depth
+// the last move it foresees is its own, which keeps it bold against a player who only blocks. With
 // few pieces the game is short, and it looks to the end of most of it. Hard looks as far as its
 // time allows, deepening while less than the soft limit has passed, and abandoning an iteration
 // at the hard one.
@@ -39,8 +39,8 @@ constexpr int kMediumDepth = 3;
 constexpr int kMediumScarceDepth = 5;
 // Medium is bold: it prizes its own lines the nearer they are to made, and minds the other
 // side's only once its search sees them win. It presses its attack, which a player who only
-// blocks cannot stop, and lets a patient one build lines in its shadow. (With few pieces its
-// plan weight decides instead.)
+// blocks cannot stop, and lets a patient one build lines in its shadow. (With few pieces it
+// weighs windows as the others do, and its plan weight decides.)
 constexpr int kMediumOwnGrowth = kMaxWeightGrowth;
 constexpr int kMediumTheirGrowth = 2;
 constexpr int kMediumNoiseWindows = 2;  // the noise's range, in windows of two pieces' worth
