@@ -49,7 +49,7 @@ constexpr int kMediumNoiseWindows = 2;  // the noise's range, in windows of two 
 // (With a long line that would only make it easy to block: there it does not.)
 constexpr int kMediumScarcePlanWeight = 8;
 constexpr auto kMediumLimit = 40ms;
-constexpr auto kHardSoftLimit = 150ms;
+constexpr auto kHardSoftLimit = 220ms;
 constexpr auto kHardLimit = 700ms;
 
 class Random {
