@@ -74,9 +74,9 @@ public:
     // The windows through a cell.
     std::span<const int> windowsThrough(int bitIndex) const {
         const auto cell = static_cast<std::size_t>(bitIndex);
-        return std::span<const int>(windowsThrough_)
-            .subspan(static_cast<std::size_t>(windowStart_[cell]),
-                     static_cast<std::size_t>(windowStart_[cell + 1] - windowStart_[cell]));
+        return std::span<const int>(windowsThrough_).subspan(
+            static_cast<std::size_t>(windowStart_[cell]),
+            static_cast<std::size_t>(windowStart_[cell + 1] - windowStart_[cell]));
     }
     // What one window is worth to a player with this many pieces in it and none of the other's,
     // by the weighing player's growth for its own windows.
