@@ -30,7 +30,8 @@ constexpr int kScarceLineLength = 6;
 constexpr int kLongLineLength = 5;
 constexpr int kEasyLongLineBlocksPercent = 55;
 // Medium looks a few plies ahead: far enough to make two threats at once and to see the other
-// side's, not far enough to see a threat that forces a block and leads to two. At an odd depth
+// side's (when it looks: see below), not far enough to see a threat that forces a block and
+// leads to two. At an odd depth
 // the last move it foresees is its own, which keeps it bold against a player who only blocks.
 // With few pieces the game is short, and it looks to the end of most of it. Hard looks as far
 // as its time allows, deepening while less than the soft limit has passed, and abandoning an
@@ -44,6 +45,13 @@ constexpr int kMediumScarceDepth = 5;
 constexpr int kMediumOwnGrowth = kMaxWeightGrowth;
 constexpr int kMediumTheirGrowth = 2;
 constexpr int kMediumNoiseWindows = 2;  // the noise's range, in windows of two pieces' worth
+// Medium sees the other side's combinations (a reply that makes two threats at once, or forces
+// its way to them) only half the time. When it misses them, a move that its search shows lost
+// that way is worth to it what it is worth one move deep. It still blocks a line one piece
+// short and still plays its own combinations, so it is as strong as before against a player
+// who only blocks, and open to one who plans two threats at once. With few pieces, where its
+// search sees most of what is left of the game, it misses nothing.
+constexpr int kMediumSeesCombinationsPercent = 50;
 // With few pieces, most of Medium's moves come out even against the best defence, since the
 // pieces run out first; of those it plays the one that keeps most lines within its pieces' reach.
 // (With a long line that would only make it easy to block: there it does not.)
@@ -162,6 +170,17 @@ int easyMove(Position& position, const EasyStyle& style, Random& random) {
     return best;
 }
 
+// The moves lost to the other side's combination scored as a player who does not see it scores
+// them: as one move deep, unless they lose even there.
+void overlookCombinations(std::vector<std::pair<int, int>>& scores, const std::vector<std::pair<int, int>>& shallow) {
+    for (auto& [cell, score] : scores) {
+        if (score > -kProven) continue;
+        const auto seen =
+            std::find_if(shallow.begin(), shallow.end(), [cell](const auto& s) { return s.first == cell; });
+        if (seen != shallow.end() && !isProven(seen->second)) score = seen->second;
+    }
+}
+
 // Medium plays the best move it sees, but sees the worth of a move that neither wins nor loses
 // by force only roughly; a plan weight above 0 adds the lines each move keeps within reach.
 int mediumMove(Position& position, const std::vector<std::pair<int, int>>& scores, int planWeight, Random& random) {
@@ -215,11 +234,17 @@ Thought Engine::choose(const Situation& situation, Level level, std::uint64_t se
         break;
     case Level::Medium: {
         const int depth = scarce ? kMediumScarceDepth : kMediumDepth;
-        const auto scores = search_->scoreMoves(position, depth, Limits{depth, kMediumLimit, kMediumLimit}, stop,
-                                                geometry.centreFirst());
+        auto scores = search_->scoreMoves(position, depth, Limits{depth, kMediumLimit, kMediumLimit}, stop,
+                                          geometry.centreFirst());
+        thought.nodes = search_->nodes();
+        if (!scarce && !random.percent(kMediumSeesCombinationsPercent)) {
+            // One move deep is a position per move: far inside any limit.
+            overlookCombinations(scores, search_->scoreMoves(position, 1, Limits{1, kMediumLimit, kMediumLimit}, stop,
+                                                             geometry.centreFirst()));
+            thought.nodes += search_->nodes();
+        }
         cell = mediumMove(position, scores, scarce ? kMediumScarcePlanWeight : 0, random);
         thought.depth = depth;
-        thought.nodes = search_->nodes();
         break;
     }
     case Level::Hard: {

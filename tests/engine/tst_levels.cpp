@@ -49,6 +49,12 @@ const QStringList kRowBegun{
     "...........", "...........", "...........", "...........",
     "...........", "...........", "...........", "R...GG...RR",
 };
+// Red makes two threats at once in column 6 or 9, along the bottom row, unless Green is there
+// first.
+const QStringList kCombinationComing{
+    "...........", "...........", "...........", "...........",
+    "...........", "...........", ".......GG..", ".......RR..",
+};
 
 int countChoices(const engine::Situation& situation, Level level, int column) {
     engine::Engine engine;
@@ -73,6 +79,7 @@ private slots:
     void easyPlaysDifferentlyWithAnotherSeed();
     void easyGoesOnWithItsLineWhereLinesAreScarce_data();
     void easyGoesOnWithItsLineWhereLinesAreScarce();
+    void mediumSeesTheOtherSidesCombinationHalfTheTime();
 };
 
 void LevelsTest::theSameSeedGivesTheSameMove_data() {
@@ -141,6 +148,16 @@ void LevelsTest::easyGoesOnWithItsLineWhereLinesAreScarce() {
     int chosen = 0;
     for (const int column : columns) chosen += countChoices(situation, Level::Easy, column);
     QCOMPARE(chosen, kSeeds);
+}
+
+// Medium is there first in about half the games, and Hard in all of them.
+void LevelsTest::mediumSeesTheOtherSidesCombinationHalfTheTime() {
+    const engine::Situation situation = situationOf(kCombinationComing, Player::Green);
+    const int blocked = countChoices(situation, Level::Medium, 6) + countChoices(situation, Level::Medium, 9);
+    QVERIFY2(blocked > kSeeds / 4 && blocked < kSeeds * 3 / 4, qPrintable(QString::number(blocked)));
+    engine::Engine engine;
+    const std::atomic<bool> stop = false;
+    QVERIFY(QList<int>({6, 9}).contains(engine.choose(situation, Level::Hard, 0, stop).column));
 }
 
 QTEST_APPLESS_MAIN(LevelsTest)
