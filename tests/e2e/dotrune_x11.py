@@ -79,6 +79,11 @@ def cell(row, column):
 
 
 SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer.*|.*runtime error: .*")
+# LeakSanitizer's leak check at the program's exit stops its threads from a tracer of its own,
+# which now and then crashes in a race with a thread that is ending: a fault of the sanitizer,
+# not a leak. The check is then not made at all, and the program ends with status 1.
+LEAK_CHECK_CRASHED = re.compile(r"Tracer caught signal \d+.*\n.*LeakSanitizer has encountered a fatal error")
+leak_check_crashed = False
 
 
 class Failure(Exception):
@@ -311,6 +316,8 @@ class Game:
             print("--- the program's output ---\n" + text)
         self.output.close()
         self.runtime.cleanup()
+        global leak_check_crashed
+        leak_check_crashed = leak_check_crashed or LEAK_CHECK_CRASHED.search(text) is not None
         # A sanitizer's report fails the run even when the program went on or was stopped.
         report = SANITIZER_REPORT.search(text)
         if report:
@@ -605,6 +612,21 @@ SCENARIOS = {"startup": startup, "game": game_to_the_end, "help": help_viewer,
 ARGUMENTS = {against_the_computer: ["--computer", "red"]}
 
 
+def once_more_if_the_leak_check_crashed(run):
+    """run()'s result; when it fails and the leak check crashed in one of its programs, that of
+    a second run, which must then pass on its own."""
+    global leak_check_crashed
+    leak_check_crashed = False
+    try:
+        return run()
+    except Failure as failure:
+        if not leak_check_crashed:
+            raise
+        print(f"FAILED: {failure}, after LeakSanitizer's leak check crashed: once more")
+        leak_check_crashed = False
+        return run()
+
+
 def parse(argv, scenarios, doc):
     """The scenario, the executable and the wrapper of a command line; sets the slowdown."""
     global slowdown
@@ -638,13 +660,16 @@ def main(argv):
     not_ready = ready(executable, wrapper[:1])
     if not_ready is not None:
         return not_ready
-    try:
+    def run():
         with VirtualDisplay() as display:
             game = Game(display, executable, wrapper, arguments=ARGUMENTS.get(scenario, []))
             try:
                 scenario(game)
             finally:
                 game.close()
+
+    try:
+        once_more_if_the_leak_check_crashed(run)
     except Failure as failure:
         print(f"FAILED: {failure}")
         return 1

@@ -423,13 +423,16 @@ def main(argv):
     not_ready = x11.ready(executable, ("xclip", "fc-match", "setpriv"))
     if not_ready is not None:
         return not_ready
-    try:
+    def run():
         setting = Setting(executable)
         try:
             with VirtualDisplay() as display:
                 scenario(display, setting)
         finally:
             setting.cleanup()
+
+    try:
+        x11.once_more_if_the_leak_check_crashed(run)
     except Failure as failure:
         print(f"FAILED: {failure}")
         return 1
