@@ -31,11 +31,10 @@ constexpr int kLongLineLength = 5;
 constexpr int kEasyLongLineBlocksPercent = 55;
 // Medium looks a few plies ahead: far enough to make two threats at once and to see the other
 // side's (when it looks: see below), not far enough to see a threat that forces a block and
-// leads to two. At an odd depth
-// the last move it foresees is its own, which keeps it bold against a player who only blocks.
-// With few pieces the game is short, and it looks to the end of most of it. Hard looks as far
-// as its time allows, deepening while less than the soft limit has passed, and abandoning an
-// iteration at the hard one.
+// leads to two. At an odd depth the last move it foresees is its own, which keeps it bold
+// against a player who only blocks. With few pieces the game is short, and it looks to the end
+// of most of it. Hard looks as far as its time allows, deepening while less than the soft limit
+// has passed, and abandoning an iteration at the hard one.
 constexpr int kMediumDepth = 3;
 constexpr int kMediumScarceDepth = 5;
 // Medium is bold: it prizes its own lines the nearer they are to made, and minds the other
