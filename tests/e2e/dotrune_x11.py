@@ -660,6 +660,7 @@ def main(argv):
     not_ready = ready(executable, wrapper[:1])
     if not_ready is not None:
         return not_ready
+
     def run():
         with VirtualDisplay() as display:
             game = Game(display, executable, wrapper, arguments=ARGUMENTS.get(scenario, []))

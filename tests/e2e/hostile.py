@@ -423,6 +423,7 @@ def main(argv):
     not_ready = x11.ready(executable, ("xclip", "fc-match", "setpriv"))
     if not_ready is not None:
         return not_ready
+
     def run():
         setting = Setting(executable)
         try:
