@@ -15,10 +15,17 @@ namespace {
 using namespace std::chrono_literals;
 
 // Easy is a beginner who sees a win or a threat most of the time, and otherwise plays where its
-// pieces look good, give or take some noise, and looks no further.
+// pieces look good, give or take some noise, and looks no further. It misses two threats in five,
+// which is what lets a player who only blocks and takes wins beat it two games in five.
 constexpr int kEasyTakesWinPercent = 90;
-constexpr int kEasyBlocksPercent = 70;
+constexpr int kEasyBlocksPercent = 60;
 constexpr int kEasyNoiseWindows = 30;  // the noise's range, in windows of two pieces' worth
+// A line of three is plain to see, and comes even to a player who drops at random: a beginner
+// blocks four threats in five and plays its own lines with less noise, or it would lose one game
+// in twenty to that player.
+constexpr int kShortLineLength = 3;
+constexpr int kEasyShortLineBlocksPercent = 80;
+constexpr int kEasyShortLineNoiseWindows = 15;
 // Where lines come easily, the lines it could still make count no more than its pieces' worth;
 // where a line takes most of a player's pieces, or is too long to come by chance, a beginner
 // goes straight for one and wastes no piece.
@@ -123,10 +130,15 @@ struct EasyStyle {
     bool ownOnly = false;  // its own lines only, not the other side's
     int planWeight = kEasyPlanWeight;
     int blocksPercent = kEasyBlocksPercent;
+    int noiseWindows = kEasyNoiseWindows;
 };
 
 EasyStyle easyStyle(const Situation& situation) {
     EasyStyle style;
+    if (situation.winLength <= kShortLineLength) {
+        style.blocksPercent = kEasyShortLineBlocksPercent;
+        style.noiseWindows = kEasyShortLineNoiseWindows;
+    }
     // Making a line takes most of what it has: a long line, or few pieces for its length.
     if (situation.winLength >= kScarceLineLength || piecesAreScarce(situation)) {
         style.focused = true;
@@ -148,7 +160,7 @@ int easyMove(Position& position, const EasyStyle& style, Random& random) {
     const Bitboard blocks = position.threats(position.toMove() ^ 1) & playable;
     if (blocks != 0 && random.percent(style.blocksPercent)) return lowestBit(blocks);
 
-    const int noise = kEasyNoiseWindows * geometry.windowWeight(2) + 1;
+    const int noise = style.noiseWindows * geometry.windowWeight(2) + 1;
     int best = -1;
     int bestValue = 0;
     for (const int column : geometry.centreFirst()) {

@@ -28,6 +28,11 @@ const QStringList kRowShort{
     "...........", "...........", "...........", "...........",
     "...........", "...........", "...........", "RGGG.RR..R.",
 };
+// Green makes a line of three in column 3, and nowhere else.
+const QStringList kShortRowShort{
+    "...........", "...........", "...........", "...........",
+    "...........", "...........", "...........", "RGG.R......",
+};
 // Green makes a line of five in column 5, and nowhere else.
 const QStringList kLongRowShort{
     "...........", "...........", "...........", "...........",
@@ -113,6 +118,7 @@ void LevelsTest::easyBlocksMostOfTheTime_data() {
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<int>("winLength");
     QTest::addColumn<int>("column");
+    QTest::newRow("line 3") << kShortRowShort << 3 << 3;
     QTest::newRow("line 4") << kRowShort << 4 << 4;
     QTest::newRow("line 5") << kLongRowShort << 5 << 5;
 }
