@@ -40,10 +40,12 @@ constexpr int kEasyLongLineBlocksPercent = 55;
 // side's (when it looks: see below), not far enough to see a threat that forces a block and
 // leads to two. At an odd depth the last move it foresees is its own, which keeps it bold
 // against a player who only blocks. With few pieces the game is short, and it looks to the end
-// of most of it. Hard looks as far as its time allows, deepening while less than the soft limit
+// of most of it. A line of three is won within a few moves by whoever moves first, and it looks
+// as far there: a player who only blocks stumbles on that win less often against a defence that
+// sees it coming. Hard looks as far as its time allows, deepening while less than the soft limit
 // has passed, and abandoning an iteration at the hard one.
 constexpr int kMediumDepth = 3;
-constexpr int kMediumScarceDepth = 5;
+constexpr int kMediumShortGameDepth = 5;
 // Medium is bold: it prizes its own lines the nearer they are to made, and minds the other
 // side's only once its search sees them win. It presses its attack, which a player who only
 // blocks cannot stop, and lets a patient one build lines in its shadow. (With few pieces it
@@ -244,7 +246,7 @@ Thought Engine::choose(const Situation& situation, Level level, std::uint64_t se
         thought.nodes = static_cast<std::uint64_t>(geometry.width());
         break;
     case Level::Medium: {
-        const int depth = scarce ? kMediumScarceDepth : kMediumDepth;
+        const int depth = scarce || situation.winLength <= kShortLineLength ? kMediumShortGameDepth : kMediumDepth;
         auto scores = search_->scoreMoves(position, depth, Limits{depth, kMediumLimit, kMediumLimit}, stop,
                                           geometry.centreFirst());
         thought.nodes = search_->nodes();
