@@ -1,9 +1,11 @@
 // The best that any player can do against the engine benchmark's greedy player, found exactly by
 // expectimax over every game: our best move at each turn, and each of the greedy player's moves
 // weighed by its chance (it takes a win, else blocks our winning cell in the lowest column, else
-// drops in any open column alike). It bounds what a level can score against that player.
+// drops in any open column alike). It bounds what a level can score against that player. With
+// --random the other side is the benchmark's random player, which drops in any open column alike
+// whatever the board shows.
 //
-//   dotrune_greedy_bound [--line L] [--pieces N] [--not-losing]
+//   dotrune_greedy_bound [--line L] [--pieces N] [--not-losing] [--random]
 //
 // Without --not-losing it prints the chance of winning; with it, the chance of not losing, which
 // counts a draw as well. Every position is kept in memory: the default, line 4 with 5 pieces each,
@@ -27,7 +29,8 @@ using engine::Position;
 
 class Bound {
 public:
-    Bound(int ourSide, bool notLosing) : ourSide_(ourSide), drawValue_(notLosing ? 1.0 : 0.0) {}
+    Bound(int ourSide, bool notLosing, bool random)
+        : ourSide_(ourSide), drawValue_(notLosing ? 1.0 : 0.0), random_(random) {}
 
     // The chance for us from a position still in play.
     double value(Position& position) {
@@ -38,7 +41,7 @@ public:
         } else if (position.toMove() == ourSide_) {
             chance = ourMove(position);
         } else {
-            chance = greedyMove(position);
+            chance = random_ ? randomMove(position) : greedyMove(position);
         }
         memo_.emplace(position.key(), static_cast<float>(chance));
         return chance;
@@ -70,6 +73,18 @@ private:
         return sum / engine::popcount(playable);
     }
 
+    // A line the random player makes by chance is its win; it blocks ours only by chance too.
+    double randomMove(Position& position) {
+        const Bitboard playable = position.playable();
+        const Bitboard itsWins = position.threats(position.toMove());
+        double sum = 0.0;
+        for (Bitboard options = playable; options != 0; options &= options - 1) {
+            const int cell = lowestBit(options);
+            if ((itsWins & engine::bit(cell)) == 0) sum += after(position, cell);
+        }
+        return sum / engine::popcount(playable);
+    }
+
     // After a move that makes no line (a line is taken before it is ever searched).
     double after(Position& position, int cell) {
         position.play(cell);
@@ -86,6 +101,7 @@ private:
 
     int ourSide_;
     double drawValue_;
+    bool random_;
     engine::Search solver_{engine::steadyClock()};
     std::unordered_map<std::uint64_t, float> memo_;
 };
@@ -96,6 +112,7 @@ int main(int argc, char** argv) {
     int line = 4;
     int pieces = 5;
     bool notLosing = false;
+    bool random = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--line" && i + 1 < argc) {
@@ -104,8 +121,10 @@ int main(int argc, char** argv) {
             pieces = std::atoi(argv[++i]);
         } else if (arg == "--not-losing") {
             notLosing = true;
+        } else if (arg == "--random") {
+            random = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--line L] [--pieces N] [--not-losing]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--line L] [--pieces N] [--not-losing] [--random]\n", argv[0]);
             return 2;
         }
     }
@@ -117,12 +136,13 @@ int main(int argc, char** argv) {
 
     const engine::Geometry geometry(engine::kColumns, engine::kRows, line);
     const char* what = notLosing ? "not to lose" : "to win";
-    std::printf("Against the greedy player, line %d, %d pieces each: the best chance %s\n", line, pieces, what);
+    std::printf("Against the %s player, line %d, %d pieces each: the best chance %s\n", random ? "random" : "greedy",
+                line, pieces, what);
     double total = 0.0;
     for (const int ourSide : {0, 1}) {
         Position position(geometry);
         position.setRemaining(2 * pieces);
-        Bound bound(ourSide, notLosing);
+        Bound bound(ourSide, notLosing, random);
         const double chance = bound.value(position);
         std::printf("  moving %s: %6.2f%%  (%zu positions)\n", ourSide == 0 ? "first " : "second", 100.0 * chance,
                     bound.positions());
