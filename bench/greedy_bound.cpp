@@ -5,12 +5,14 @@
 // --random the other side is the benchmark's random player, which drops in any open column alike
 // whatever the board shows.
 //
-//   dotrune_greedy_bound [--line L] [--pieces N] [--not-losing] [--random]
+//   dotrune_greedy_bound [--line L] [--pieces N] [--not-losing] [--random] [--moves M]
 //
 // Without --not-losing it prints the chance of winning; with it, the chance of not losing, which
 // counts a draw as well. Every position is kept in memory: the default, line 4 with 5 pieces each,
 // takes some 40 s and 700 MB, and much more than that is out of reach (line 3 with 20 pieces each
-// passes 12 GB).
+// passes 12 GB). With --moves a game still undecided after the other side's M-th move counts as
+// ours, which makes the figure an upper bound that tightens as M grows, and brings games of many
+// pieces within reach when most of them are decided early.
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,21 +31,27 @@ using engine::Position;
 
 class Bound {
 public:
-    Bound(int ourSide, bool notLosing, bool random)
-        : ourSide_(ourSide), drawValue_(notLosing ? 1.0 : 0.0), random_(random) {}
+    Bound(int ourSide, bool notLosing, bool random, int moves)
+        : ourSide_(ourSide), drawValue_(notLosing ? 1.0 : 0.0), random_(random), movesLeft_(moves) {}
 
     // The chance for us from a position still in play.
     double value(Position& position) {
-        if (const auto known = memo_.find(position.key()); known != memo_.end()) return known->second;
+        // The same position with fewer of the other side's moves to go is another question.
+        const std::uint64_t key = position.key() + static_cast<std::uint64_t>(movesLeft_) * 0x9E3779B97F4A7C15ULL;
+        if (const auto known = memo_.find(key); known != memo_.end()) return known->second;
         double chance = 0.0;
         if (drawValue_ > 0 && safe(position)) {
             chance = 1.0;
         } else if (position.toMove() == ourSide_) {
             chance = ourMove(position);
+        } else if (movesLeft_ == 0) {
+            chance = 1.0;
         } else {
+            --movesLeft_;
             chance = random_ ? randomMove(position) : greedyMove(position);
+            ++movesLeft_;
         }
-        memo_.emplace(position.key(), static_cast<float>(chance));
+        memo_.emplace(key, static_cast<float>(chance));
         return chance;
     }
 
@@ -102,6 +110,7 @@ private:
     int ourSide_;
     double drawValue_;
     bool random_;
+    int movesLeft_;  // the other side's moves still to look at
     engine::Search solver_{engine::steadyClock()};
     std::unordered_map<std::uint64_t, float> memo_;
 };
@@ -113,6 +122,7 @@ int main(int argc, char** argv) {
     int pieces = 5;
     bool notLosing = false;
     bool random = false;
+    int moves = engine::kCells;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--line" && i + 1 < argc) {
@@ -123,14 +133,16 @@ int main(int argc, char** argv) {
             notLosing = true;
         } else if (arg == "--random") {
             random = true;
+        } else if (arg == "--moves" && i + 1 < argc) {
+            moves = std::atoi(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: %s [--line L] [--pieces N] [--not-losing] [--random]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--line L] [--pieces N] [--not-losing] [--random] [--moves M]\n", argv[0]);
             return 2;
         }
     }
-    if (line < 3 || line > engine::Geometry::kMaxLine || pieces < 1 || pieces > engine::kCells / 2) {
-        std::fprintf(stderr, "a line of 3 to %d and 1 to %d pieces each\n", engine::Geometry::kMaxLine,
-                     engine::kCells / 2);
+    if (line < 3 || line > engine::Geometry::kMaxLine || pieces < 1 || pieces > engine::kCells / 2 || moves < 0) {
+        std::fprintf(stderr, "a line of 3 to %d, 1 to %d pieces each, and 0 moves or more\n",
+                     engine::Geometry::kMaxLine, engine::kCells / 2);
         return 2;
     }
 
@@ -138,11 +150,12 @@ int main(int argc, char** argv) {
     const char* what = notLosing ? "not to lose" : "to win";
     std::printf("Against the %s player, line %d, %d pieces each: the best chance %s\n", random ? "random" : "greedy",
                 line, pieces, what);
+    if (moves < engine::kCells) std::printf("  at most: a game undecided after its move %d counts as ours\n", moves);
     double total = 0.0;
     for (const int ourSide : {0, 1}) {
         Position position(geometry);
         position.setRemaining(2 * pieces);
-        Bound bound(ourSide, notLosing, random);
+        Bound bound(ourSide, notLosing, random, moves);
         const double chance = bound.value(position);
         std::printf("  moving %s: %6.2f%%  (%zu positions)\n", ourSide == 0 ? "first " : "second", 100.0 * chance,
                     bound.positions());
