@@ -34,8 +34,12 @@ constexpr int kEasyScarcePlanWeight = 64;
 constexpr int kScarceLineLength = 6;
 // From this length on, a beginner looks at its own lines only, and notices the other's threat
 // only a little more often than not: a long line is slow to come, and so is the fear of one.
+// It builds towers, the line it sees best: a player who drops at random seldom spoils one, one
+// who blocks stops it with a single piece on top, and with its pieces in a few columns it leaves
+// the other's lines alone.
 constexpr int kLongLineLength = 5;
 constexpr int kEasyLongLineBlocksPercent = 55;
+constexpr int kEasyTowerWeight = 64;
 // Medium looks a few plies ahead: far enough to make two threats at once and to see the other
 // side's (when it looks: see below), not far enough to see a threat that forces a block and
 // leads to two. At an odd depth the last move it foresees is its own, which keeps it bold
@@ -98,10 +102,15 @@ int movesNeeded(const Position& position, Bitboard window) {
     return popcount(needed);
 }
 
+bool inOneColumn(const Geometry& geometry, Bitboard cells) {
+    return (cells & ~geometry.columnMask(geometry.columnOf(lowestBit(cells)))) == 0;
+}
+
 // What a beginner sees in a position: the lines it could still make with the moves it has left,
-// the nearer to made the more. Focused, it sees only those that take fewer moves than a line's
-// length, the ones it has begun low enough to reach, and finishes one before it starts another.
-int planValue(const Position& position, int side, int movesLeft, bool focused) {
+// the nearer to made the more, and a line down one column the tower weight times more. Focused,
+// it sees only those that take fewer moves than a line's length, the ones it has begun low enough
+// to reach, and finishes one before it starts another.
+int planValue(const Position& position, int side, int movesLeft, bool focused, int towerWeight) {
     const Geometry& geometry = position.geometry();
     const Bitboard theirs = position.pieces(side ^ 1);
     int value = 0;
@@ -112,7 +121,7 @@ int planValue(const Position& position, int side, int movesLeft, bool focused) {
         if (needed > movesLeft) continue;
         const int made = geometry.winLength() - needed;
         if (focused && made <= 0) continue;
-        value += geometry.windowWeight(std::max(1, made));
+        value += (inOneColumn(geometry, cells) ? towerWeight : 1) * geometry.windowWeight(std::max(1, made));
     }
     return value;
 }
@@ -131,6 +140,7 @@ struct EasyStyle {
     bool focused = false;  // only the lines it has begun, one finished before the next
     bool ownOnly = false;  // its own lines only, not the other side's
     int planWeight = kEasyPlanWeight;
+    int towerWeight = 1;
     int blocksPercent = kEasyBlocksPercent;
     int noiseWindows = kEasyNoiseWindows;
 };
@@ -150,6 +160,7 @@ EasyStyle easyStyle(const Situation& situation) {
         style.focused = true;
         style.ownOnly = true;
         style.blocksPercent = kEasyLongLineBlocksPercent;
+        style.towerWeight = kEasyTowerWeight;
     }
     return style;
 }
@@ -170,10 +181,10 @@ int easyMove(Position& position, const EasyStyle& style, Random& random) {
         if (cell < 0) continue;
         position.play(cell);
         // The mover's own moves left come every other move from here.
-        const int value =
-            (style.ownOnly ? 0 : -position.balance()) +
-            style.planWeight * planValue(position, position.toMove() ^ 1, position.remaining() / 2, style.focused) +
-            random.below(noise);
+        const int value = (style.ownOnly ? 0 : -position.balance()) +
+                          style.planWeight * planValue(position, position.toMove() ^ 1, position.remaining() / 2,
+                                                       style.focused, style.towerWeight) +
+                          random.below(noise);
         position.undo(cell);
         if (best < 0 || value > bestValue) {
             best = cell;
@@ -205,7 +216,7 @@ int mediumMove(Position& position, const std::vector<std::pair<int, int>>& score
         int plan = 0;
         if (planWeight != 0) {
             position.play(cell);
-            plan = planWeight * planValue(position, position.toMove() ^ 1, position.remaining() / 2, false);
+            plan = planWeight * planValue(position, position.toMove() ^ 1, position.remaining() / 2, false, 1);
             position.undo(cell);
         }
         const int value = isProven(score) ? score : score + plan + random.below(noise);

@@ -54,6 +54,11 @@ const QStringList kRowBegun{
     "...........", "...........", "...........", "...........",
     "...........", "...........", "...........", "R...GG...RR",
 };
+// One piece each on the bottom row, with room for every kind of line around Green's.
+const QStringList kOnePieceEach{
+    "...........", "...........", "...........", "...........",
+    "...........", "...........", "...........", "..G.....R..",
+};
 // Red makes two threats at once in column 6 or 9, along the bottom row, unless Green is there
 // first.
 const QStringList kCombinationComing{
@@ -84,6 +89,8 @@ private slots:
     void easyPlaysDifferentlyWithAnotherSeed();
     void easyGoesOnWithItsLineWhereLinesAreScarce_data();
     void easyGoesOnWithItsLineWhereLinesAreScarce();
+    void easyBuildsTowersAtALongLine_data();
+    void easyBuildsTowersAtALongLine();
     void mediumSeesTheOtherSidesCombinationHalfTheTime();
 };
 
@@ -154,6 +161,18 @@ void LevelsTest::easyGoesOnWithItsLineWhereLinesAreScarce() {
     int chosen = 0;
     for (const int column : columns) chosen += countChoices(situation, Level::Easy, column);
     QCOMPARE(chosen, kSeeds);
+}
+
+void LevelsTest::easyBuildsTowersAtALongLine_data() {
+    QTest::addColumn<int>("winLength");
+    QTest::newRow("line 5") << 5;
+    QTest::newRow("line 7") << 7;
+}
+
+// Its piece goes on top of its other one, not beside it, whatever the noise.
+void LevelsTest::easyBuildsTowersAtALongLine() {
+    QFETCH(int, winLength);
+    QCOMPARE(countChoices(situationOf(kOnePieceEach, Player::Green, winLength), Level::Easy, 2), kSeeds);
 }
 
 // Medium is there first in about half the games, and Hard in all of them.
