@@ -68,6 +68,11 @@ constexpr int kMediumSeesCombinationsPercent = 50;
 // pieces run out first; of those it plays the one that keeps most lines within its pieces' reach.
 // (With a long line that would only make it easy to block: there it does not.)
 constexpr int kMediumScarcePlanWeight = 8;
+// A line of three is won by whoever moves first, however it begins, but for a start at either
+// edge: there one reply, two columns in, turns the game. Medium begins there three times in
+// four, or it would win every game it begins: a player who knows that reply can beat it, and
+// one who only blocks seldom comes upon it.
+constexpr int kMediumEdgeOpeningPercent = 75;
 constexpr auto kMediumLimit = 40ms;
 constexpr auto kHardSoftLimit = 220ms;
 constexpr auto kHardLimit = 700ms;
@@ -257,6 +262,12 @@ Thought Engine::choose(const Situation& situation, Level level, std::uint64_t se
         thought.nodes = static_cast<std::uint64_t>(geometry.width());
         break;
     case Level::Medium: {
+        if (!scarce && situation.winLength <= kShortLineLength && position.occupied() == 0 &&
+            random.percent(kMediumEdgeOpeningPercent)) {
+            cell = position.landingCell(random.below(2) == 0 ? 0 : geometry.width() - 1);
+            thought.depth = 1;
+            break;
+        }
         const int depth = scarce || situation.winLength <= kShortLineLength ? kMediumShortGameDepth : kMediumDepth;
         auto scores = search_->scoreMoves(position, depth, Limits{depth, kMediumLimit, kMediumLimit}, stop,
                                           geometry.centreFirst());

@@ -91,6 +91,7 @@ private slots:
     void easyGoesOnWithItsLineWhereLinesAreScarce();
     void easyBuildsTowersAtALongLine_data();
     void easyBuildsTowersAtALongLine();
+    void mediumOftenBeginsAtAnEdgeAtLineThree();
     void mediumSeesTheOtherSidesCombinationHalfTheTime();
 };
 
@@ -173,6 +174,21 @@ void LevelsTest::easyBuildsTowersAtALongLine_data() {
 void LevelsTest::easyBuildsTowersAtALongLine() {
     QFETCH(int, winLength);
     QCOMPARE(countChoices(situationOf(kOnePieceEach, Player::Green, winLength), Level::Easy, 2), kSeeds);
+}
+
+// At line 3 about three games in four, and never at line 4, where an edge is no worse than any
+// other start. Hard, answering, finds the one reply that wins.
+void LevelsTest::mediumOftenBeginsAtAnEdgeAtLineThree() {
+    const engine::Situation empty = situationOf(kEmpty, Player::Green, 3);
+    const int edges = countChoices(empty, Level::Medium, 0) + countChoices(empty, Level::Medium, 10);
+    QVERIFY2(edges > kSeeds * 3 / 5 && edges < kSeeds * 9 / 10, qPrintable(QString::number(edges)));
+    QCOMPARE(countChoices(situationOf(kEmpty, Player::Green, 4), Level::Medium, 0), 0);
+
+    QStringList atTheEdge = kEmpty;
+    atTheEdge.last() = "G..........";
+    engine::Engine engine;
+    const std::atomic<bool> stop = false;
+    QCOMPARE(engine.choose(situationOf(atTheEdge, Player::Red, 3), Level::Hard, 0, stop).column, 2);
 }
 
 // Medium is there first in about half the games, and Hard in all of them.
