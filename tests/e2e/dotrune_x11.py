@@ -15,6 +15,10 @@ computer started with --computer red: after Begin and each of Green's pieces the
 keys     the whole game from the keyboard: F1 opens the help and Escape closes it, Ctrl+N begins,
          the digits drop (the column cursor's frame shows on the label), Green wins in column 1,
          Return and "n" answer the boxes and the program ends with status 0
+dark_theme  under GTK's dark Adwaita theme (QT_QPA_PLATFORMTHEME=gtk3, GTK_THEME=Adwaita:dark)
+         the main window shows exactly the pixels it shows without a theme, its panel's captions
+         stand out from its pale yellow at 4.5:1 or more, and the "Restart Game" box follows the
+         dark theme; skipped where Qt's GTK 3 platform theme is not installed
 installed  the game as installed, started by its launcher PREFIX/games/dotrune: its windows'
          class is the StartupWMClass of PREFIX/share/applications' desktop entry, the main window
          and the help viewer carry the icon at every size from 16 to 256, "?" shows the help file
@@ -600,6 +604,96 @@ def installed(game):
     game_to_the_end(game)
 
 
+GTK_DARK = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
+NO_THEME = {"QT_QPA_PLATFORMTHEME": None, "GTK_THEME": None}
+# WCAG's least contrast for text.
+LEAST_TEXT_CONTRAST = 4.5
+# The panel's captions in the system text colour, as (left, top, width, height) in twips: the
+# labels "Turn:", "No. of Pieces" and "Connect", and "Begin" inside its bevel.
+PANEL_CAPTIONS = {"lblTurn": (960, 240, 975, 375), "lblPieces": (6120, 360, 1095, 255),
+                  "lblConnect": (6120, 1080, 1095, 255), "cmdBegin": (6270, 3750, 1275, 435)}
+BEGIN_BACK = (255, 224, 192)
+
+
+class Skipped(Exception):
+    pass
+
+
+def luminance(colour):
+    def linear(channel):
+        channel /= 255
+        return channel / 12.92 if channel <= 0.04045 else ((channel + 0.055) / 1.055) ** 2.4
+    red, green, blue = (linear(channel) for channel in colour)
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast(one, other):
+    lighter, darker = sorted((luminance(one), luminance(other)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+def pixels(picture, left, top, width, height):
+    """The pixels of a rectangle given in twips."""
+    return [picture((x, y)) for y in range(top // TWIPS_PER_PIXEL, (top + height) // TWIPS_PER_PIXEL)
+            for x in range(left // TWIPS_PER_PIXEL, (left + width) // TWIPS_PER_PIXEL)]
+
+
+def gtk3_theme_installed():
+    qtpaths = shutil.which("qtpaths6")
+    if qtpaths is None:
+        return False
+    plugins = subprocess.run([qtpaths, "--query", "QT_INSTALL_PLUGINS"], capture_output=True,
+                             text=True).stdout.strip()
+    return os.path.exists(os.path.join(plugins, "platformthemes", "libqgtk3.so"))
+
+
+def painted_main_window(game):
+    main = game.window(MAIN_TITLE)
+    wait_for("the main window to be painted", 5, lambda: not near(main.grab()((4, 4)), BLACK))
+    return main, main.grab()
+
+
+def end_by_ctrl_q(game, main):
+    main.key("ctrl+q")
+    status = game.wait(5)
+    expect(status == 0, f"Ctrl+Q ended the program with status {status}, not 0")
+
+
+def dark_theme(game):
+    if not gtk3_theme_installed():
+        raise Skipped("Qt's GTK 3 platform theme is not installed (Debian: qt6-gtk-platformtheme)")
+    needs_screenshots()
+    main, plain = painted_main_window(game)
+    width, height = MAIN_SIZE
+    everywhere = (0, 0, width * TWIPS_PER_PIXEL, height * TWIPS_PER_PIXEL)
+    standard = pixels(plain, *everywhere)
+    end_by_ctrl_q(game, main)
+
+    themed = Game(game.display, game.executable, env=GTK_DARK)
+    try:
+        main, dark = painted_main_window(themed)
+        differing = sum(1 for one, other in zip(standard, pixels(dark, *everywhere)) if one != other)
+        expect(differing == 0, f"{differing} pixels of the main window differ under the dark theme")
+        for name, area in PANEL_CAPTIONS.items():
+            back = BEGIN_BACK if name == "cmdBegin" else WINDOW_BACK
+            seen = max(contrast(pixel, back) for pixel in pixels(dark, *area))
+            expect(seen >= LEAST_TEXT_CONTRAST, f"{name}'s caption stands out at {seen:.2f}:1 only")
+        print(f"the main window is as without a theme, its captions at {LEAST_TEXT_CONTRAST}:1 or more")
+
+        main.click(BEGIN)
+        main.click(RESTART)
+        box = themed.window("Restart Game", timeout=5)
+        back = box.grab()((2, 2))
+        expect(luminance(back) < luminance(WINDOW_BACK) / 4,
+               f"the \"Restart Game\" box's back {back} does not follow the dark theme")
+        print(f"{box} follows the dark theme: its back is {back}")
+        box.key("Escape")
+        wait_for("Escape to close the box", 5, lambda: box.wid not in [w.wid for w in themed.windows()])
+        end_by_ctrl_q(themed, main)
+    finally:
+        themed.close()
+
+
 def needs_screenshots():
     if shutil.which("import") is None:
         raise Failure("this test reads the screen with ImageMagick's import: "
@@ -607,9 +701,11 @@ def needs_screenshots():
 
 
 SCENARIOS = {"startup": startup, "game": game_to_the_end, "help": help_viewer,
-             "computer": against_the_computer, "keys": keys_only, "installed": installed}
-# What a scenario's program is started with.
+             "computer": against_the_computer, "keys": keys_only, "installed": installed,
+             "dark_theme": dark_theme}
+# What a scenario's program is started with, and the changes to its environment.
 ARGUMENTS = {against_the_computer: ["--computer", "red"]}
+ENVIRONMENTS = {dark_theme: NO_THEME}
 
 
 def once_more_if_the_leak_check_crashed(run):
@@ -663,7 +759,8 @@ def main(argv):
 
     def run():
         with VirtualDisplay() as display:
-            game = Game(display, executable, wrapper, arguments=ARGUMENTS.get(scenario, []))
+            game = Game(display, executable, wrapper, env=ENVIRONMENTS.get(scenario),
+                        arguments=ARGUMENTS.get(scenario, []))
             try:
                 scenario(game)
             finally:
@@ -671,6 +768,9 @@ def main(argv):
 
     try:
         once_more_if_the_leak_check_crashed(run)
+    except Skipped as reason:
+        print(f"skipped: {reason}")
+        return SKIPPED
     except Failure as failure:
         print(f"FAILED: {failure}")
         return 1

@@ -23,6 +23,7 @@
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/images.h"
 #include "toolkit/qt/painting.h"
+#include "toolkit/qt/scheme.h"
 #include "toolkit/qt/spinner.h"
 
 namespace toolkit::qt {
@@ -41,6 +42,7 @@ Qt::WindowFlags flagsFor(const Form& form) {
 
 FormWindow::FormWindow(Form& form) : QWidget(nullptr, flagsFor(form)), form_(&form) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setPalette(standardScheme());
     setFont(defaultFont());
     setWindowTitle(toQString(form.caption()));
     if (!form.icon().empty()) setWindowIcon(readIcon(toQString(form.icon())));
