@@ -669,7 +669,12 @@ def dark_theme(game):
     standard = pixels(plain, *everywhere)
     end_by_ctrl_q(game, main)
 
-    themed = Game(game.display, game.executable, env=GTK_DARK)
+    # GTK keeps a few bytes for good; the sanitizer's fast unwinding cuts its stacks short of the
+    # names that its suppressions know them by.
+    env = dict(GTK_DARK)
+    if "ASAN_OPTIONS" in os.environ:
+        env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":fast_unwind_on_malloc=0"
+    themed = Game(game.display, game.executable, env=env)
     try:
         main, dark = painted_main_window(themed)
         differing = sum(1 for one, other in zip(standard, pixels(dark, *everywhere)) if one != other)
