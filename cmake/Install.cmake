@@ -1,4 +1,4 @@
-# Installation where Debian puts a game: the real executable with its help file beside it in a
+# Installation where Debian puts a game: the real executable with its help files beside it in a
 # folder of its own (the program looks for its help file in its own folder), a launcher that links
 # to it among the games, a manual page, the package's copyright and changelog, and what a desktop
 # needs to list and launch it.
@@ -12,7 +12,7 @@ set(DOTRUNE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/dotrune)
 # would let a library lying beside it stand in for them.
 set_target_properties(dotrune PROPERTIES INSTALL_RPATH "")
 install(TARGETS dotrune RUNTIME DESTINATION ${DOTRUNE_INSTALL_PRIVATEDIR})
-install(FILES ${DOTRUNE_HELP_FILE} DESTINATION ${DOTRUNE_INSTALL_PRIVATEDIR})
+install(FILES ${DOTRUNE_HELP_FILES} DESTINATION ${DOTRUNE_INSTALL_PRIVATEDIR})
 
 # A stripped program keeps no compiler's note of its version either, as Debian's own tools strip.
 install(CODE "

@@ -40,6 +40,7 @@ foreach(path
         "usr/games/dotrune -> ../lib/games/dotrune/dotrune"
         usr/lib/games/dotrune/dotrune
         usr/lib/games/dotrune/DotruneHelp.hlp
+        usr/lib/games/dotrune/DotruneHelp.de.hlp
         usr/share/man/man6/dotrune.6.gz
         usr/share/doc/dotrune/copyright
         usr/share/doc/dotrune/changelog.gz

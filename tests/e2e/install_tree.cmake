@@ -1,10 +1,10 @@
 # Installs the build tree into an empty prefix and checks that exactly the expected files arrive:
-# the program with its help file beside it in a folder of its own and a launcher that links to it,
+# the program with its help files beside it in a folder of its own and a launcher that links to it,
 # the manual page, the copyright, changelog and lintian overrides, the desktop entry, the
 # AppStream metadata and the icons at their sizes; the program carries no run path.
 #
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DGAMESDIR=... -DPRIVATEDIR=... -DMANDIR=... -DDATADIR=...
-#         -DAPP_ID=... -DICON_SIZES=... -P install_tree.cmake
+#         -DAPP_ID=... -DICON_SIZES=... -DHELP_LANGUAGES=... -P install_tree.cmake
 
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -27,6 +27,10 @@ string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
+string(REPLACE "," ";" HELP_LANGUAGES "${HELP_LANGUAGES}")
+foreach(language IN LISTS HELP_LANGUAGES)
+    list(APPEND expected ${PRIVATEDIR}/DotruneHelp.${language}.hlp)
+endforeach()
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
 list(SORT installed)
 list(SORT expected)
@@ -45,6 +49,16 @@ get_filename_component(launched ${launcher} ABSOLUTE BASE_DIR ${PREFIX}/${GAMESD
 if(IS_ABSOLUTE "${launcher}" OR NOT launched STREQUAL "${PREFIX}/${PRIVATEDIR}/dotrune")
     message(FATAL_ERROR "${GAMESDIR}/dotrune links to ${launcher}, not relatively to ${PRIVATEDIR}/dotrune")
 endif()
+
+# Each translated help names its language, as a browser and a screen reader read it (pt-BR for
+# pt_BR), and its encoding.
+foreach(language IN LISTS HELP_LANGUAGES)
+    string(REPLACE "_" "-" tag ${language})
+    file(READ ${PREFIX}/${PRIVATEDIR}/DotruneHelp.${language}.hlp help)
+    if(NOT help MATCHES "^<html lang=\"${tag}\">\n<head>\n<meta charset=\"utf-8\">")
+        message(FATAL_ERROR "DotruneHelp.${language}.hlp does not begin as a help in ${tag}, in UTF-8")
+    endif()
+endforeach()
 
 # A PNG's width and height are the two 32-bit big-endian numbers at byte 16.
 foreach(size IN LISTS ICON_SIZES)
