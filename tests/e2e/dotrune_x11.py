@@ -117,7 +117,11 @@ def wait_for(what, timeout, probe):
 
 
 class VirtualDisplay:
-    """An Xvfb server on the first free display number, with no TCP listener."""
+    """An Xvfb server on the first free display number, with no TCP listener, and the given
+    options of the server's besides."""
+
+    def __init__(self, options=()):
+        self.options = tuple(options)
 
     def __enter__(self):
         self.log = tempfile.TemporaryFile()
@@ -125,7 +129,7 @@ class VirtualDisplay:
         width, height = SCREEN
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(writable), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp", "-noreset"],
+             "-nolisten", "tcp", "-noreset", *self.options],
             pass_fds=(writable,), stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
         os.close(writable)
         try:

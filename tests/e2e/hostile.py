@@ -32,6 +32,13 @@ scaled            QT_SCALE_FACTOR=2: the main window twice its size and the game
                   scaled places
 fonts             a private font configuration with neither Times New Roman nor Liberation:
                   the game plays, and its captions fall back to the configuration's serif
+
+These end with status 1 and one line on stderr that says why, never by a signal:
+
+no_display        DISPLAY names a display that no server holds; the line names it
+display_refused   the server refuses the program, which has no key to its authorization
+few_descriptors   ulimit -n 8: too few file descriptors, said before any window opens
+display_lost      the X server ends during the game: status 1 with Qt's message about it
 """
 
 import os
@@ -54,6 +61,8 @@ PROGRAM_FOLDER = "Dotrune Spiel ÄÖü 游戏"
 LATIN1_FOLDER = os.fsdecode(b"caf\xe9")
 DECOY_TITLE = "Not the game's help"
 HUGE_SIZE = 200 << 20
+# The most descriptors a shell hands the program in the few_descriptors scenario.
+FEW_DESCRIPTORS = 8
 UNPRIVILEGED = ("nobody", "nogroup")
 
 
@@ -376,6 +385,56 @@ def fonts(display, setting):
     print(f"the program's captions in Times New Roman fall back to {serif}")
 
 
+def refused_start(display, setting, what, wrapper=()):
+    """The program, started, ends by itself with status 1 and prints one line that says what."""
+    game = x11.Game(display, setting.install(), [*wrapper, *setting.wrapper], setting.env, setting.cwd)
+    status = game.wait(10)
+    game.close()
+    expect(status is not None, "the program did not end")
+    expect(status == 1, f"the program ended with status {status}, not 1")
+    lines = game.printed.splitlines()
+    expect(len(lines) == 1, f"the program printed {len(lines)} lines, not one: {game.printed!r}")
+    expect(what in lines[0], f"the program's line does not say {what!r}: {lines[0]!r}")
+    print(f"the program says: {lines[0]!r}")
+
+
+def unused_display():
+    number = 100
+    while (os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock")):
+        number += 1
+    return f":{number}"
+
+
+def no_display(display, setting):
+    setting.env["DISPLAY"] = unused_display()
+    refused_start(display, setting, setting.env["DISPLAY"])
+
+
+def display_refused(display, setting):
+    cookie = os.path.join(setting.scratch, "server.auth")
+    display.run("xauth", "-f", cookie, "add", ":0", "MIT-MAGIC-COOKIE-1", os.urandom(16).hex())
+    with VirtualDisplay(("-auth", cookie)) as locked:
+        setting.env["XAUTHORITY"] = os.devnull
+        refused_start(locked, setting, locked.env["DISPLAY"])
+
+
+def few_descriptors(display, setting):
+    refused_start(display, setting, "file descriptors",
+                  ["sh", "-c", f'ulimit -n {FEW_DESCRIPTORS} && exec "$0" "$@"'])
+
+
+def display_lost(display, setting):
+    game = setting.start(display, setting.install())
+    try:
+        game.window(x11.MAIN_TITLE)
+        display.server.kill()
+        status = game.wait(10)
+    finally:
+        game.close()
+    expect(status == 1, f"the program ended with status {status}, not 1, once the X server was gone")
+    expect(game.printed.strip(), "the program ended without a word once the X server was gone")
+
+
 def font_file(family, config=None, shown="%{file}"):
     """What fontconfig gives for a family: the font's file, or what shown asks for."""
     env = dict(os.environ, FONTCONFIG_FILE=config) if config else None
@@ -415,6 +474,10 @@ SCENARIOS = {
     "no_home": no_home,
     "scaled": scaled,
     "fonts": fonts,
+    "no_display": no_display,
+    "display_refused": display_refused,
+    "few_descriptors": few_descriptors,
+    "display_lost": display_lost,
 }
 
 

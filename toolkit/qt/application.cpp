@@ -4,10 +4,13 @@
 #include <QCommandLineParser>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "toolkit/qt/convert.h"
+#include "toolkit/qt/platform.h"
 #include "toolkit/qt/qtprogram.h"
 
 namespace toolkit {
@@ -111,11 +114,17 @@ Parsed parse(int argc, char** argv, const CommandLine& commandLine) {
 int run(int argc, char** argv, const CommandLine& commandLine, const std::function<void(Program&)>& start) {
     Parsed parsed = parse(argc, argv, commandLine);
     if (parsed.status) return *parsed.status;
+    const QString name = fromView(commandLine.program);
+    if (const std::optional<QString> lacking = qt::shortage()) {
+        print(stderr, name + ": " + *lacking + "\n");
+        return EXIT_FAILURE;
+    }
+    qt::endWhenOutOfMemory(name);
 
     // The platform sees the program's name alone.
     int platformArgc = 1;
     char* platformArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
-    QApplication application(platformArgc, platformArgv);
+    const std::unique_ptr<QApplication> application = qt::startPlatform(platformArgc, platformArgv, name);
     // Desktops tie the program's windows to its menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(DOTRUNE_APP_ID));
     // Text laid out before its widget takes the form's font, as a line edit does with its empty

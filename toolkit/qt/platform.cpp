@@ -1,0 +1,194 @@
+#include "toolkit/qt/platform.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QMessageLogContext>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <new>
+#include <string>
+#include <string_view>
+
+namespace toolkit::qt {
+
+namespace {
+
+// A whole game with the computer thinking and the help open holds some 16 descriptors at its
+// peak (the display's connection, the event loops' wake-ups, the fonts, pictures and help being
+// read); below twice that, the event loop's own library stops the program with a trap once one
+// more cannot be had.
+constexpr rlim_t kDescriptorsNeeded = 32;
+
+void printLine(const QString& line) {
+    const QByteArray bytes = (line + "\n").toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+// The descriptors open below the limit, which are those the program cannot have; nothing when
+// the process's descriptors cannot be listed.
+std::optional<rlim_t> descriptorsOpen(rlim_t limit) {
+    std::error_code error;
+    std::filesystem::directory_iterator entry("/proc/self/fd", error);
+    if (error == std::errc::too_many_files_open) return limit;
+    if (error) return std::nullopt;
+    // The listing holds a descriptor of its own while it is read.
+    rlim_t open = 0;
+    for (; entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        if (error) return std::nullopt;
+        const std::string name = entry->path().filename().string();
+        if (name.find_first_not_of("0123456789") == std::string::npos && std::stoull(name) < limit) ++open;
+    }
+    return open > 0 ? open - 1 : 0;
+}
+
+QString displayName() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const char* variable = platform.startsWith("wayland") ? "WAYLAND_DISPLAY" : "DISPLAY";
+    const QString display = qEnvironmentVariable(variable);
+    return display.isEmpty() ? QCoreApplication::translate("Platform", "(none: %1 is not set)").arg(variable) : display;
+}
+
+// While the platform starts, what it writes to stderr (Qt's log, and the X libraries' own lines)
+// is held back: when the start fails, that and Qt's fatal abort give way to one line of ours;
+// when it succeeds, it is written out as it came.
+class HeldBack {
+public:
+    HeldBack() {
+        std::fflush(stderr);
+        held_ = memfd_create("dotrune-start", MFD_CLOEXEC);
+        saved_ = held_ < 0 ? -1 : fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (saved_ < 0 || dup2(held_, STDERR_FILENO) < 0) restore();
+    }
+    HeldBack(const HeldBack&) = delete;
+    HeldBack& operator=(const HeldBack&) = delete;
+    ~HeldBack() {
+        if (!restore()) return;
+        std::array<char, kCopyBlock> block{};
+        for (off_t at = 0;;) {
+            const ssize_t got = pread(held_, block.data(), block.size(), at);
+            if (got <= 0) break;
+            at += got;
+            for (ssize_t written = 0; written < got;) {
+                const ssize_t put = write(STDERR_FILENO, block.data() + written, size_t(got - written));
+                if (put <= 0) break;
+                written += put;
+            }
+        }
+        close(held_);
+    }
+    // Gives stderr back; true when it was held.
+    bool restore() {
+        std::fflush(stderr);
+        const bool holding = saved_ >= 0;
+        if (holding) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+            saved_ = -1;
+        } else if (held_ >= 0) {
+            close(held_);
+            held_ = -1;
+        }
+        return holding;
+    }
+
+private:
+    static constexpr std::size_t kCopyBlock = 4096;
+    int held_ = -1;
+    int saved_ = -1;
+};
+
+struct Starting {
+    QString program;
+    HeldBack* output = nullptr;
+    bool refused = false;
+};
+
+// Another thread of the platform's may log while the start ends.
+std::mutex startingMutex;
+Starting* starting = nullptr;
+QtMessageHandler logged = nullptr;
+
+[[noreturn]] void platformFailed() {
+    starting->output->restore();
+    const QString display = displayName();
+    printLine(starting->program + ": " +
+              (starting->refused
+                   ? QCoreApplication::translate("Platform", "cannot connect to the display %1").arg(display)
+                   : QCoreApplication::translate("Platform", "cannot start the desktop platform on the display %1")
+                         .arg(display)));
+    std::_Exit(EXIT_FAILURE);
+}
+
+void watch(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    {
+        const std::lock_guard lock(startingMutex);
+        if (starting) {
+            if (type == QtFatalMsg) platformFailed();
+            if (context.category && std::string_view(context.category).starts_with("qt.qpa") &&
+                text.contains("connect"))
+                starting->refused = true;
+        }
+    }
+    logged(type, context, text);
+}
+
+// Made beforehand: with no memory left, nothing more can be made.
+QByteArray outOfMemoryLine;
+
+[[noreturn]] void outOfMemory() {
+    // stderr has no buffer to allocate.
+    std::fputs(outOfMemoryLine.constData(), stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+std::optional<QString> shortage() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return std::nullopt;
+    if (limit.rlim_cur < kDescriptorsNeeded && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = std::min(limit.rlim_max, kDescriptorsNeeded);
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0) getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    const std::optional<rlim_t> open = descriptorsOpen(limit.rlim_cur);
+    if (!open) return std::nullopt;
+    const rlim_t free = limit.rlim_cur > *open ? limit.rlim_cur - *open : 0;
+    if (free >= kDescriptorsNeeded) return std::nullopt;
+    return QCoreApplication::translate("Platform",
+                                       "too few file descriptors: %1 free, %2 needed (raise the limit with ulimit -n)")
+        .arg(free)
+        .arg(kDescriptorsNeeded);
+}
+
+void endWhenOutOfMemory(const QString& name) {
+    outOfMemoryLine = (name + ": " + QCoreApplication::translate("Platform", "out of memory") + "\n").toLocal8Bit();
+    std::set_new_handler(outOfMemory);
+}
+
+std::unique_ptr<QApplication> startPlatform(int& argc, char** argv, const QString& name) {
+    HeldBack output;
+    Starting start{name, &output};
+    {
+        const std::lock_guard lock(startingMutex);
+        starting = &start;
+        logged = qInstallMessageHandler(watch);
+    }
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(logged);
+    const std::lock_guard lock(startingMutex);
+    starting = nullptr;
+    return application;
+}
+
+}  // namespace toolkit::qt
