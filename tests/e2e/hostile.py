@@ -424,6 +424,10 @@ def few_descriptors(display, setting):
 
 
 def display_lost(display, setting):
+    # Qt ends the process with exit() from its own thread, with every window still up: what is
+    # still allocated then is no leak.
+    if "ASAN_OPTIONS" in os.environ:
+        setting.env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":detect_leaks=0"
     game = setting.start(display, setting.install())
     try:
         game.window(x11.MAIN_TITLE)
