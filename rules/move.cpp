@@ -2,11 +2,12 @@
 #include <string>
 
 #include "toolkit/program.h"
+#include "toolkit/translate.h"
 #include "ui/frmDotrune.h"
 
 namespace {
 
-constexpr const char* kGameOver = "Game Over";
+std::string gameOver() { return toolkit::translate("frmDotrune", "Game Over"); }
 
 // A counter is the caption of its label, read as a number; text that is no number reads as 0.
 double piecesLeft(const toolkit::Label& counter) {
@@ -43,7 +44,9 @@ void frmDotrune::Check() {
     const bool inDownDiagonal = chklDiag();
     const bool inUpDiagonal = chkRDiag();
     if (inRow || inColumn || inDownDiagonal || inUpDiagonal) {
-        program().msgBox(shpTurn.backColor() == kGreen ? "Green Won" : "Red Won", toolkit::Buttons::Ok, kGameOver);
+        program().msgBox(shpTurn.backColor() == kGreen ? toolkit::translate("frmDotrune", "Green Won")
+                                                       : toolkit::translate("frmDotrune", "Red Won"),
+                         toolkit::Buttons::Ok, gameOver());
         GameEnd();
         return;
     }
@@ -51,12 +54,14 @@ void frmDotrune::Check() {
     const bool redOut = piecesLeft(lblRed) == 0;
     const bool filled = IsFilled();
     if (filled || (greenOut && redOut)) {
-        program().msgBox("Draw", toolkit::Buttons::Ok, kGameOver);
+        program().msgBox(toolkit::translate("frmDotrune", "Draw"), toolkit::Buttons::Ok, gameOver());
         GameEnd();
     }
 }
 
 void frmDotrune::GameEnd() {
-    if (program().msgBox("Play Again?", toolkit::Buttons::YesNo, kGameOver) == toolkit::Answer::No) program().end();
+    if (program().msgBox(toolkit::translate("frmDotrune", "Play Again?"), toolkit::Buttons::YesNo, gameOver()) ==
+        toolkit::Answer::No)
+        program().end();
     GameDisable();
 }

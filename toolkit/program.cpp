@@ -63,11 +63,13 @@ void Program::end() {
 }
 
 // The working folder is no stand-in for the program's: a help file found there would be another's.
-std::string Program::path() const {
+std::string executableFolder() {
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::string() : exe.parent_path().string();
 }
+
+std::string Program::path() const { return executableFolder(); }
 
 void Program::dispatch(const std::function<void()>& handler) {
     if (ended_) return;

@@ -17,6 +17,10 @@ namespace toolkit {
 
 class Timer;
 
+// The folder that holds the running executable, in the operating system's own bytes; empty when
+// it cannot be found.
+std::string executableFolder();
+
 // The running program: its forms, its modal message boxes, its end, its folder and its help-file
 // setting. A view implements the hooks below; a test double implements them to answer boxes,
 // fire timers and observe the end without a person or a clock.

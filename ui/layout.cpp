@@ -1,4 +1,5 @@
 #include "toolkit/program.h"
+#include "toolkit/translate.h"
 #include "ui/frmDotrune.h"
 
 using toolkit::Alignment;
@@ -48,17 +49,24 @@ constexpr Rect dotRect(Index i) {
     return {square.left + kDotInset, square.top + kDotInset, kDotSize, kDotSize};
 }
 
-const char* const kTurnTip = "Shows the colour of the respective player.";
-const char* const kCounterTip = "Shows the number of pieces remaining.";
-const char* const kDropTip = "Click to drop the piece in the respective column.";
-const char* const kPiecesTip = "Select the number of pieces given to each player using the up and down arrow.";
-const char* const kConnectTip = "Select the number of pieces to be connected to win the game using the up and down arrow.";
+// The window's texts, marked where they are given and translated where they are set.
+const char* const kContext = "frmDotrune";
+std::string translated(const char* text) { return toolkit::translate(kContext, text); }
 
-void setUpLabel(toolkit::Label& label, const Rect& r, const char* caption, const char* tip) {
+const char* const kTurnTip = QT_TRANSLATE_NOOP("frmDotrune", "Shows the colour of the respective player.");
+const char* const kCounterTip = QT_TRANSLATE_NOOP("frmDotrune", "Shows the number of pieces remaining.");
+const char* const kDropTip = QT_TRANSLATE_NOOP("frmDotrune", "Click to drop the piece in the respective column.");
+const char* const kPiecesTip =
+    QT_TRANSLATE_NOOP("frmDotrune", "Select the number of pieces given to each player using the up and down arrow.");
+const char* const kConnectTip = QT_TRANSLATE_NOOP(
+    "frmDotrune", "Select the number of pieces to be connected to win the game using the up and down arrow.");
+
+// A label's caption is translated; a counter's number is not.
+void setUpLabel(toolkit::Label& label, const Rect& r, const std::string& caption, const char* tip) {
     label.setGeometry(r);
     label.setCaption(caption);
     label.setBackColor(kPaleYellow);
-    label.setToolTip(tip);
+    label.setToolTip(translated(tip));
 }
 
 void setUpCounter(toolkit::Label& label, Twips left, Colour text) {
@@ -72,47 +80,50 @@ void setUpNumberBox(toolkit::TextBox& box, const Rect& r, const char* text, cons
     box.setText(text);
     box.setAlignment(Alignment::Right);
     box.setLocked(true);
-    box.setToolTip(tip);
+    box.setToolTip(translated(tip));
 }
 
 void setUpSpinner(toolkit::UpDown& spinner, const Rect& r, int minimum, int maximum, const char* tip) {
     spinner.setGeometry(r);
     spinner.setRange(minimum, maximum);
     spinner.setValue(minimum);
-    spinner.setToolTip(tip);
+    spinner.setToolTip(translated(tip));
 }
 
 void setUpOption(toolkit::OptionButton& option, const Rect& r, const char* caption) {
     option.setGeometry(r);
-    option.setCaption(caption);
+    option.setCaption(translated(caption));
     option.setBackColor(kPaleYellow);
 }
 
 void setUpFrame(toolkit::Frame& frame, const Rect& r, const char* caption, const char* tip) {
     frame.setGeometry(r);
-    frame.setCaption(caption);
+    frame.setCaption(translated(caption));
     frame.setBackColor(kPaleYellow);
-    frame.setToolTip(tip);
+    frame.setToolTip(translated(tip));
 }
 
 void setUpButton(toolkit::CommandButton& button, const Rect& r, const char* caption, const char* tip) {
     button.setGeometry(r);
-    button.setCaption(caption);
+    button.setCaption(translated(caption));
     button.setBackColor(kLightOrange);
     button.setFont(kSmallSerif);
-    button.setToolTip(tip);
+    button.setToolTip(translated(tip));
 }
 
 }  // namespace
 
 frmDotrune::frmDotrune(toolkit::Program& program) : Form(program), CommonDialog(program) {
-    setCaption("Dotrune 2.0");
+    setCaption(toolkit::translate("frmDotrune", "Dotrune 2.0"));
     setClientSize(kClientWidth, kClientHeight);
     setBackColor(kPaleYellow);
     setIcon(":/dotrune/dotrune.png");
-    setColourNames({{kBlack, "empty"}, {kGreen, "green"}, {kRed, "red"}, {kBlue, "blue"}});
+    setColourNames({{kBlack, toolkit::translate("Speech", "empty")},
+                    {kGreen, toolkit::translate("Speech", "green")},
+                    {kRed, toolkit::translate("Speech", "red")},
+                    {kBlue, toolkit::translate("Speech", "blue")}});
 
-    setUpLabel(lblTurn, {960, kTopRowTop, 975, kTopRowHeight}, "Turn:", kTurnTip);
+    setUpLabel(lblTurn, {960, kTopRowTop, 975, kTopRowHeight}, toolkit::translate("frmDotrune", "Turn:"), kTurnTip);
     lblTurn.setFont(kLargeSerif);
     shpTurn.setGeometry({2040, kTopRowTop, 735, kTopRowHeight});
     shpTurn.setBackStyle(Style::Opaque);
@@ -124,11 +135,11 @@ frmDotrune::frmDotrune(toolkit::Program& program) : Form(program), CommonDialog(
     for (Index c = 0; c < kColumns; ++c) {
         toolkit::Label& drop = lblDrop(c);
         drop.setGeometry(dropRect(c));
-        drop.setCaption("Drop");
+        drop.setCaption(toolkit::translate("frmDotrune", "Drop"));
         drop.setAlignment(Alignment::Center);
         drop.setBackColor(kDarkRed);
         drop.setForeColor(kYellow);
-        drop.setToolTip(kDropTip);
+        drop.setToolTip(translated(kDropTip));
     }
     for (Index i = 0; i < kCells; ++i) {
         toolkit::Shape& square = shpSquare(i);
@@ -146,29 +157,34 @@ frmDotrune::frmDotrune(toolkit::Program& program) : Form(program), CommonDialog(
     }
     Line1.setPoints(6000, 240, 6000, 4800);
 
-    setUpLabel(lblPieces, {6120, 360, 1095, 255}, "No. of Pieces", kPiecesTip);
+    setUpLabel(lblPieces, {6120, 360, 1095, 255}, toolkit::translate("frmDotrune", "No. of Pieces"), kPiecesTip);
     setUpNumberBox(txtPieces, {7320, 360, 390, 285}, "20", kPiecesTip);
     setUpSpinner(UDPieces, {7680, 360, 240, 255}, 1, 50, kPiecesTip);
     txtPieces.setLabelledBy(&lblPieces);
     UDPieces.setLabelledBy(&lblPieces);
     chkInfinite.setGeometry({6960, 720, 855, 255});
-    chkInfinite.setCaption("Infinite");
+    chkInfinite.setCaption(toolkit::translate("frmDotrune", "Infinite"));
     chkInfinite.setBackColor(kPaleYellow);
-    chkInfinite.setToolTip("Check for Infinite pieces");
-    setUpLabel(lblConnect, {6120, 1080, 1095, 255}, "Connect", kConnectTip);
+    chkInfinite.setToolTip(toolkit::translate("frmDotrune", "Check for Infinite pieces"));
+    setUpLabel(lblConnect, {6120, 1080, 1095, 255}, toolkit::translate("frmDotrune", "Connect"), kConnectTip);
     setUpNumberBox(txtConnect, {7320, 1080, 375, 285}, "4", kConnectTip);
     setUpSpinner(UDConnect, {7680, 1080, 240, 255}, 3, 8, kConnectTip);
     txtConnect.setLabelledBy(&lblConnect);
     UDConnect.setLabelledBy(&lblConnect);
-    setUpFrame(frmTurn, {6240, 1440, 1335, 1095}, "Turn", "Select the colour which you want to play first.");
-    setUpOption(optFirst(0), {120, 360, 975, 255}, "Green");
-    setUpOption(optFirst(1), {120, 720, 975, 255}, "Red");
-    setUpFrame(frmShape, {6240, 2520, 1335, 1095}, "Shape", "You can select circular or square pieces to play the game.");
-    setUpOption(optShape(0), {240, 360, 975, 255}, "Circle");
-    setUpOption(optShape(1), {240, 720, 975, 255}, "Square");
-    setUpButton(cmdBegin, {6240, 3720, 1335, 495}, "Begin", "Click to Start the game.");
-    setUpButton(cmdRestart, {6240, 4320, 1335, 495}, "Restart", "Click to restart the game.");
-    setUpButton(cmdHelp, {7680, 4680, 255, 375}, "?", "Display Help");
+    setUpFrame(frmTurn, {6240, 1440, 1335, 1095}, QT_TRANSLATE_NOOP("frmDotrune", "Turn"),
+               QT_TRANSLATE_NOOP("frmDotrune", "Select the colour which you want to play first."));
+    setUpOption(optFirst(0), {120, 360, 975, 255}, QT_TRANSLATE_NOOP("frmDotrune", "Green"));
+    setUpOption(optFirst(1), {120, 720, 975, 255}, QT_TRANSLATE_NOOP("frmDotrune", "Red"));
+    setUpFrame(frmShape, {6240, 2520, 1335, 1095}, QT_TRANSLATE_NOOP("frmDotrune", "Shape"),
+               QT_TRANSLATE_NOOP("frmDotrune", "You can select circular or square pieces to play the game."));
+    setUpOption(optShape(0), {240, 360, 975, 255}, QT_TRANSLATE_NOOP("frmDotrune", "Circle"));
+    setUpOption(optShape(1), {240, 720, 975, 255}, QT_TRANSLATE_NOOP("frmDotrune", "Square"));
+    setUpButton(cmdBegin, {6240, 3720, 1335, 495}, QT_TRANSLATE_NOOP("frmDotrune", "Begin"),
+                QT_TRANSLATE_NOOP("frmDotrune", "Click to Start the game."));
+    setUpButton(cmdRestart, {6240, 4320, 1335, 495}, QT_TRANSLATE_NOOP("frmDotrune", "Restart"),
+                QT_TRANSLATE_NOOP("frmDotrune", "Click to restart the game."));
+    setUpButton(cmdHelp, {7680, 4680, 255, 375}, QT_TRANSLATE_NOOP("frmDotrune", "?"),
+                QT_TRANSLATE_NOOP("frmDotrune", "Display Help"));
 
     // Drawing order, back to front: each dot after its own opaque square, the labels over the
     // board. The windowed controls come last, where the spinner of the pieces stands in front of

@@ -2,6 +2,7 @@
 
 #include "engine/thinker.h"
 #include "toolkit/program.h"
+#include "toolkit/translate.h"
 #include "ui/counters.h"
 #include "ui/frmDotrune.h"
 #include "ui/options.h"
@@ -18,8 +19,12 @@ constexpr Index kComputerRed = 1;
 constexpr Index kComputerGreen = 2;
 constexpr Index kMedium = 1;
 
-const char* const kOpponentCaptions[] = {"Another player", "Computer plays Red", "Computer plays Green"};
-const char* const kLevelCaptions[] = {"Easy", "Medium", "Hard"};
+const char* const kOpponentCaptions[] = {QT_TRANSLATE_NOOP("frmDotrune", "Another player"),
+                                         QT_TRANSLATE_NOOP("frmDotrune", "Computer plays Red"),
+                                         QT_TRANSLATE_NOOP("frmDotrune", "Computer plays Green")};
+const char* const kLevelCaptions[] = {QT_TRANSLATE_NOOP("frmDotrune", "Easy"),
+                                      QT_TRANSLATE_NOOP("frmDotrune", "Medium"),
+                                      QT_TRANSLATE_NOOP("frmDotrune", "Hard")};
 
 // The place of an option's value in its list of values, as the command line gave it.
 std::optional<Index> valueGiven(const toolkit::Arguments& given, const toolkit::Option& option) {
@@ -34,9 +39,9 @@ std::optional<Index> valueGiven(const toolkit::Arguments& given, const toolkit::
 template <std::size_t N, class Handler>
 void addChoices(toolkit::Menu& menu, const char* heading, std::array<toolkit::MenuItem, N>& items,
                 const char* const (&captions)[N], Handler handler) {
-    menu.addHeading(heading);
+    menu.addHeading(toolkit::translate("frmDotrune", heading));
     for (std::size_t i = 0; i < N; ++i) {
-        items[i].setCaption(captions[i]);
+        items[i].setCaption(toolkit::translate("frmDotrune", captions[i]));
         items[i].setCheckable(true);
         items[i].clicked.connect([handler, i] { handler(static_cast<Index>(i)); });
         menu.add(items[i]);
@@ -66,13 +71,15 @@ engine::Cell cellOf(toolkit::Colour c) {
 frmDotrune::~frmDotrune() = default;
 
 void frmDotrune::SetUpOpponent() {
-    addChoices(mnuContext, "Opponent", mnuOpponent, kOpponentCaptions, [this](Index i) { mnuOpponent_Click(i); });
-    addChoices(mnuContext, "Level", mnuLevel, kLevelCaptions, [this](Index i) { mnuLevel_Click(i); });
-    mnuContext.addHeading("Game");
-    mnuUndo.setCaption("Undo move");
+    addChoices(mnuContext, QT_TRANSLATE_NOOP("frmDotrune", "Opponent"), mnuOpponent, kOpponentCaptions,
+               [this](Index i) { mnuOpponent_Click(i); });
+    addChoices(mnuContext, QT_TRANSLATE_NOOP("frmDotrune", "Level"), mnuLevel, kLevelCaptions,
+               [this](Index i) { mnuLevel_Click(i); });
+    mnuContext.addHeading(toolkit::translate("frmDotrune", "Game"));
+    mnuUndo.setCaption(toolkit::translate("frmDotrune", "Undo move"));
     mnuUndo.clicked.connect([this] { UndoMove(); });
     mnuContext.add(mnuUndo);
-    mnuHint.setCaption("Hint");
+    mnuHint.setCaption(toolkit::translate("frmDotrune", "Hint"));
     mnuHint.clicked.connect([this] { ShowHint(); });
     mnuContext.add(mnuHint);
 

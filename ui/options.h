@@ -3,6 +3,7 @@
 #include <array>
 
 #include "toolkit/commandline.h"
+#include "toolkit/translate.h"
 
 // The program's command-line options, declared once: the parser, its --help text and the
 // manual page are all made from this table.
@@ -12,19 +13,20 @@ inline constexpr std::size_t kComputer = 0;
 inline constexpr std::size_t kLevel = 1;
 inline constexpr std::array<toolkit::Option, 2> kOptions{{
     {"computer",
-     "colour",
-     "The computer plays this colour, and a person the other.",
+     QT_TRANSLATE_NOOP("CommandLine", "colour"),
+     QT_TRANSLATE_NOOP("CommandLine", "The computer plays this colour, and a person the other."),
      {{{"red", "the computer plays Red"}, {"green", "the computer plays Green"}, {}}},
      ""},
     {"level",
-     "level",
-     "How strongly the computer plays.",
+     QT_TRANSLATE_NOOP("CommandLine", "level"),
+     QT_TRANSLATE_NOOP("CommandLine", "How strongly the computer plays."),
      {{{"easy", "like a beginner"},
        {"medium", "a few moves ahead"},
        {"hard", "as far ahead as it can see in its time"}}},
      "medium"},
 }};
 
-inline constexpr toolkit::CommandLine kCommandLine{"dotrune", "2.0", "A game of lines for two players", kOptions};
+inline constexpr toolkit::CommandLine kCommandLine{
+    "dotrune", "2.0", QT_TRANSLATE_NOOP("CommandLine", "A game of lines for two players"), kOptions};
 
 }  // namespace options

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "toolkit/program.h"
+#include "toolkit/translate.h"
 #include "ui/frmDotrune.h"
 
 using toolkit::Index;
@@ -9,7 +10,8 @@ void frmDotrune::UDConnect_Change() {
     const std::int32_t c = UDConnect.value();
     const std::int32_t p = UDPieces.value();
     if (c > p) {
-        program().msgBox("More than number of pieces", toolkit::Buttons::Ok, "Error");
+        program().msgBox(toolkit::translate("frmDotrune", "More than number of pieces"), toolkit::Buttons::Ok,
+                         toolkit::translate("frmDotrune", "Error"));
         UDConnect.setValue(UDConnect.value() - 1);
     }
     txtConnect.setText(std::to_string(UDConnect.value()));
@@ -19,7 +21,8 @@ void frmDotrune::UDPieces_Change() {
     const std::int32_t c = UDConnect.value();
     const std::int32_t p = UDPieces.value();
     if (c > p) {
-        program().msgBox("Less than Connect", toolkit::Buttons::Ok, "Error");
+        program().msgBox(toolkit::translate("frmDotrune", "Less than Connect"), toolkit::Buttons::Ok,
+                         toolkit::translate("frmDotrune", "Error"));
         UDPieces.setValue(UDPieces.value() + 1);
     }
     txtPieces.setText(std::to_string(UDPieces.value()));
@@ -34,9 +37,7 @@ void frmDotrune::txtPieces_Change() {
     lblRed.setCaption(txtPieces.text());
 }
 
-void frmDotrune::optFirst_Click(Index index) {
-    shpTurn.setBackColor(index == 0 ? kGreen : kRed);
-}
+void frmDotrune::optFirst_Click(Index index) { shpTurn.setBackColor(index == 0 ? kGreen : kRed); }
 
 void frmDotrune::optShape_Click(Index index) {
     const toolkit::ShapeKind shape = index == 0 ? toolkit::ShapeKind::Circle : toolkit::ShapeKind::Square;

@@ -1,6 +1,8 @@
+#include <charconv>
 #include <string>
 
 #include "toolkit/program.h"
+#include "toolkit/translate.h"
 #include "ui/frmDotrune.h"
 
 using toolkit::Colour;
@@ -8,26 +10,40 @@ using toolkit::Index;
 
 namespace {
 
-std::string playerName(Colour colour) { return colour == kGreen ? "Green" : "Red"; }
+using toolkit::substitute;
+using toolkit::translate;
 
-std::string piecesLeft(const std::string& count) { return count + (count == "1" ? " piece left" : " pieces left"); }
+std::string playerName(Colour colour) {
+    return colour == kGreen ? translate("Speech", "Green") : translate("Speech", "Red");
+}
+
+// A counter's caption is a whole number, as the rules write it; the plural follows it in every
+// language.
+std::string piecesLeft(const std::string& count) {
+    int n = 0;
+    std::from_chars(count.data(), count.data() + count.size(), n);
+    return count == "1" ? translate("Speech", "%n piece left", nullptr, n)
+                        : translate("Speech", "%n pieces left", nullptr, n);
+}
 
 }  // namespace
 
 // Drop labels say which column they drop in; counters say whose pieces they count.
 void frmDotrune::SetUpSpokenNames() {
-    setGridName("Board");
+    setGridName(translate("Speech", "Board"));
     for (Index c = 0; c < kColumns; ++c)
-        lblDrop(c).setAccessibleName([c] { return "Drop in column " + std::to_string(c + 1); });
-    auto counter = [this](const toolkit::Label& label, const char* player) {
+        lblDrop(c).setAccessibleName(
+            [c] { return substitute(translate("Speech", "Drop in column %1"), {std::to_string(c + 1)}); });
+    auto counter = [this](const toolkit::Label& label, Colour player) {
         return [this, &label, player] {
             const bool unlimited = chkInfinite.value() != 0 && InPlay();
-            return std::string(player) + ": " +
-                   (unlimited ? std::string("unlimited pieces") : piecesLeft(label.caption()));
+            return substitute(translate("Speech", "%1: %2"),
+                              {playerName(player),
+                               unlimited ? translate("Speech", "unlimited pieces") : piecesLeft(label.caption())});
         };
     };
-    lblGreen.setAccessibleName(counter(lblGreen, "Green"));
-    lblRed.setAccessibleName(counter(lblRed, "Red"));
+    lblGreen.setAccessibleName(counter(lblGreen, kGreen));
+    lblRed.setAccessibleName(counter(lblRed, kRed));
 }
 
 void frmDotrune::clickLabel(toolkit::Label& label) {
@@ -44,11 +60,15 @@ void frmDotrune::PlayColumn(Index column) { lblDrop(column).click(); }
 void frmDotrune::AnnounceMove(Index column, Colour mover) {
     Index row = 0;
     while (row < kRows - 1 && shpDot(static_cast<Index>(row * kColumns + column)).fillColor() == kBlack) ++row;
-    announce(playerName(mover) + ", column " + std::to_string(column + 1) + ", row " + std::to_string(row + 1) + ". " +
-             playerName(shpTurn.backColor()) + " to move.");
+    announce(substitute(
+        translate("Speech", "%1, column %2, row %3. %4 to move."),
+        {playerName(mover), std::to_string(column + 1), std::to_string(row + 1), playerName(shpTurn.backColor())}));
 }
 
 // Where the cursor stands, so that a player who cannot see it finds the column, column 11 too.
 void frmDotrune::AnnounceColumnCursor() {
-    announce("Column " + std::to_string(intCursor + 1) + (lblDrop(intCursor).isEnabled() ? "" : ", full"));
+    const std::string column = std::to_string(intCursor + 1);
+    announce(substitute(
+        lblDrop(intCursor).isEnabled() ? translate("Speech", "Column %1") : translate("Speech", "Column %1, full"),
+        {column}));
 }

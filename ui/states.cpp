@@ -2,6 +2,7 @@
 #include <string>
 
 #include "toolkit/program.h"
+#include "toolkit/translate.h"
 #include "ui/frmDotrune.h"
 
 using toolkit::Index;
@@ -54,6 +55,7 @@ void frmDotrune::cmdBegin_Click() {
 
 void frmDotrune::cmdRestart_Click() {
     const toolkit::Answer answer =
-        program().msgBox("Do you want to begin a new game?", toolkit::Buttons::OkCancel, "Restart Game");
+        program().msgBox(toolkit::translate("frmDotrune", "Do you want to begin a new game?"),
+                         toolkit::Buttons::OkCancel, toolkit::translate("frmDotrune", "Restart Game"));
     if (answer == toolkit::Answer::Ok) GameDisable();
 }

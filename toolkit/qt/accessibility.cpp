@@ -169,7 +169,7 @@ QString accessibleName(const Control& control) {
     QString place = caption;
     QString separator = QStringLiteral(" ");
     if (const std::optional<GridPlace>& grid = control.gridPlace()) {
-        place = QStringLiteral("row %1, column %2").arg(grid->row + 1).arg(grid->column + 1);
+        place = QCoreApplication::translate("Speech", "row %1, column %2").arg(grid->row + 1).arg(grid->column + 1);
         separator = QStringLiteral(": ");
     }
     if (place.isEmpty()) return colour;

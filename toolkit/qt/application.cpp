@@ -12,17 +12,26 @@
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/platform.h"
 #include "toolkit/qt/qtprogram.h"
+#include "toolkit/qt/translations.h"
 
 namespace toolkit {
 
 namespace {
 
+// The command line's texts, in the user's language.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// A text of the options' table, which marks it for translation.
+QString translated(std::string_view text) { return Texts::tr(std::string(text).c_str()); }
 
 // "a, b or c"
 QString either(const QStringList& names) {
     if (names.size() < 2) return names.join("");
-    return names.mid(0, names.size() - 1).join(", ") + " or " + names.back();
+    return Texts::tr("%1 or %2").arg(names.mid(0, names.size() - 1).join(", "), names.back());
 }
 
 QStringList valuesOf(const Option& option) {
@@ -53,26 +62,40 @@ Arguments fallbacks(const CommandLine& commandLine) {
     return arguments;
 }
 
-Parsed parse(int argc, char** argv, const CommandLine& commandLine) {
+Parsed parse(int argc, char** argv, const CommandLine& commandLine, qt::Translations& translations) {
     // Nothing to read: the parser, which costs start-up memory, is not made.
     if (argc <= 1) return {fallbacks(commandLine), std::nullopt};
+    // The parser's own texts ask the application for their translation; for a language other
+    // than English a plain one answers while the command line is read, and goes before the
+    // platform starts.
+    int readerArgc = 1;
+    char* readerArgv[] = {argv[0], nullptr};
+    std::optional<QCoreApplication> reader;
+    if (!translations.language().isEmpty()) {
+        reader.emplace(readerArgc, readerArgv);
+        translations.install();
+    }
     QStringList words;
     for (int i = 0; i < argc; ++i) words << QString::fromLocal8Bit(argv[i]);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(fromView(commandLine.summary));
+    parser.setApplicationDescription(translated(commandLine.summary));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Not the parser's own --help, whose --help-all would offer the platform's options.
-    const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
-    const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
+    const QCommandLineOption help({"h", "help"}, Texts::tr("Show this help and exit."));
+    const QCommandLineOption version({"v", "version"}, Texts::tr("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
     std::vector<QCommandLineOption> declared;
     for (const Option& option : commandLine.options) {
-        QString description =
-            fromView(option.description) + " " + fromView(option.valueName) + ": " + either(valuesOf(option));
-        if (!option.fallback.empty()) description += " (" + fromView(option.fallback) + " when not given)";
-        declared.emplace_back(fromView(option.name), description + ".", fromView(option.valueName));
+        const QString valueName = translated(option.valueName);
+        const QString values = either(valuesOf(option));
+        const QString description =
+            option.fallback.empty()
+                ? Texts::tr("%1 %2: %3.").arg(translated(option.description), valueName, values)
+                : Texts::tr("%1 %2: %3 (%4 when not given).")
+                      .arg(translated(option.description), valueName, values, fromView(option.fallback));
+        declared.emplace_back(fromView(option.name), description, valueName);
         parser.addOption(declared.back());
     }
 
@@ -93,17 +116,18 @@ Parsed parse(int argc, char** argv, const CommandLine& commandLine) {
         return {{}, 0};
     }
     if (!parser.positionalArguments().isEmpty())
-        return refuse("unexpected argument '" + parser.positionalArguments().first() + "'.");
+        return refuse(Texts::tr("unexpected argument '%1'.").arg(parser.positionalArguments().first()));
 
     Parsed parsed{fallbacks(commandLine), std::nullopt};
     for (std::size_t i = 0; i < declared.size(); ++i) {
         const Option& option = commandLine.options[i];
         const QString name = fromView(option.name);
-        if (parser.values(declared[i]).size() > 1) return refuse("--" + name + " is given more than once.");
+        if (parser.values(declared[i]).size() > 1) return refuse(Texts::tr("--%1 is given more than once.").arg(name));
         if (!parser.isSet(declared[i])) continue;
         const QString value = parser.value(declared[i]);
         if (!valuesOf(option).contains(value))
-            return refuse("'" + value + "' is no value of --" + name + ": it takes " + either(valuesOf(option)) + ".");
+            return refuse(
+                Texts::tr("'%1' is no value of --%2: it takes %3.").arg(value, name, either(valuesOf(option))));
         parsed.arguments.insert_or_assign(std::string(option.name), value.toStdString());
     }
     return parsed;
@@ -112,7 +136,8 @@ Parsed parse(int argc, char** argv, const CommandLine& commandLine) {
 }  // namespace
 
 int run(int argc, char** argv, const CommandLine& commandLine, const std::function<void(Program&)>& start) {
-    Parsed parsed = parse(argc, argv, commandLine);
+    qt::Translations translations(QString::fromLocal8Bit(executableFolder()));
+    Parsed parsed = parse(argc, argv, commandLine, translations);
     if (parsed.status) return *parsed.status;
     const QString name = fromView(commandLine.program);
     if (const std::optional<QString> lacking = qt::shortage()) {
@@ -125,6 +150,7 @@ int run(int argc, char** argv, const CommandLine& commandLine, const std::functi
     int platformArgc = 1;
     char* platformArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     const std::unique_ptr<QApplication> application = qt::startPlatform(platformArgc, platformArgv, name);
+    translations.install();
     // Desktops tie the program's windows to its menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(DOTRUNE_APP_ID));
     // Text laid out before its widget takes the form's font, as a line edit does with its empty

@@ -4,8 +4,8 @@
 
 namespace toolkit {
 
-std::string translate(const char* context, const char* sourceText, const char* disambiguation) {
-    return QCoreApplication::translate(context, sourceText, disambiguation).toStdString();
+std::string translate(const char* context, const char* sourceText, const char* disambiguation, int n) {
+    return QCoreApplication::translate(context, sourceText, disambiguation, n).toStdString();
 }
 
 }  // namespace toolkit

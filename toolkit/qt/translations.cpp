@@ -1,0 +1,78 @@
+#include "toolkit/qt/translations.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+
+namespace toolkit::qt {
+
+namespace {
+
+const char* const kLocaleVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+const char* const kCatalogue = "dotrune_";
+const char* const kQtCatalogue = "qtbase_";
+const char* const kCatalogueSuffix = ".qm";
+
+// language, _TERRITORY, .codeset and @modifier; the codeset and modifier do not choose a catalogue.
+const QRegularExpression& localePattern() {
+    static const QRegularExpression pattern(
+        QStringLiteral("^([a-z]{2,3})(_[A-Z]{2}|_[0-9]{3})?(\\.[A-Za-z0-9_-]+)?(@[A-Za-z0-9]+)?$"));
+    return pattern;
+}
+
+bool isEnglishOrPlain(const QString& locale) {
+    return locale == QLatin1String("C") || locale.startsWith(QLatin1String("C.")) || locale == QLatin1String("POSIX") ||
+           locale == QLatin1String("en") || locale.startsWith(QLatin1String("en_")) ||
+           locale.startsWith(QLatin1String("en.")) || locale.startsWith(QLatin1String("en@"));
+}
+
+}  // namespace
+
+QByteArray processEnvironment(const char* name) { return qgetenv(name); }
+
+QStringList wantedLanguages(const Environment& environment) {
+    QByteArray value = environment("LANGUAGE");
+    for (const char* name : kLocaleVariables) {
+        if (!value.isEmpty()) break;
+        value = environment(name);
+    }
+    QStringList wanted;
+    for (const QString& locale : QString::fromLatin1(value).split(u':', Qt::SkipEmptyParts)) {
+        if (isEnglishOrPlain(locale)) break;
+        const QRegularExpressionMatch match = localePattern().match(locale);
+        if (!match.hasMatch()) continue;
+        const QString language = match.captured(1);
+        const QString territory = match.captured(2);
+        if (!territory.isEmpty() && !wanted.contains(language + territory)) wanted << language + territory;
+        if (!wanted.contains(language)) wanted << language;
+    }
+    return wanted;
+}
+
+QString translationsFolder(const QString& programFolder) { return programFolder + QStringLiteral("/translations"); }
+
+Translations::Translations(const QString& programFolder, const Environment& environment) {
+    if (programFolder.isEmpty()) return;
+    const QString folder = translationsFolder(programFolder);
+    for (const QString& language : wantedLanguages(environment)) {
+        const QString file = folder + u'/' + QLatin1String(kCatalogue) + language + QLatin1String(kCatalogueSuffix);
+        // Only the file itself: the translator's own search would go on to shorter names.
+        if (!QFileInfo(file).isFile() || !program_.load(file) || program_.isEmpty()) continue;
+        language_ = language;
+        break;
+    }
+    if (language_.isEmpty()) return;
+    // Qt's search goes on from pt_BR to pt. Without its catalogue the standard buttons stay
+    // English, and install() leaves the empty translator out.
+    static_cast<void>(
+        qt_.load(QLatin1String(kQtCatalogue) + language_, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+}
+
+void Translations::install() {
+    if (language_.isEmpty()) return;
+    QCoreApplication::installTranslator(&program_);
+    if (!qt_.isEmpty()) QCoreApplication::installTranslator(&qt_);
+}
+
+}  // namespace toolkit::qt

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <functional>
+#include <string>
+
+namespace toolkit::qt {
+
+// What the environment holds for a variable's name; empty when it is unset.
+using Environment = std::function<QByteArray(const char* name)>;
+QByteArray processEnvironment(const char* name);
+
+// The languages that the user's locale asks for, most wanted first, each before its general form
+// ("pt_BR", "pt"): from LANGUAGE, a list of locales parted by colons, else from the first of
+// LC_ALL, LC_MESSAGES and LANG that is set. Empty for the C, POSIX and English locales, whose
+// texts are the program's own; a locale named after an English one ends the list. A value that
+// does not read as language[_TERRITORY][.codeset][@modifier] names no language and is passed over.
+QStringList wantedLanguages(const Environment& environment = processEnvironment);
+
+// The program's catalogue for the first wanted language that has one, from the folder's
+// "translations", and Qt's own catalogue of the same language for its standard texts (the message
+// boxes' buttons). A catalogue that is missing, empty or cannot be read counts as none; with none,
+// nothing is loaded and every text stays English.
+class Translations {
+public:
+    explicit Translations(const QString& programFolder, const Environment& environment = processEnvironment);
+    Translations(const Translations&) = delete;
+    Translations& operator=(const Translations&) = delete;
+
+    // The language loaded, or empty.
+    const QString& language() const { return language_; }
+    // Lend the catalogues to the running application, which asks them for every text.
+    void install();
+
+private:
+    QTranslator program_;
+    QTranslator qt_;
+    QString language_;
+};
+
+// Where the program's catalogues lie beside it.
+QString translationsFolder(const QString& programFolder);
+
+}  // namespace toolkit::qt
