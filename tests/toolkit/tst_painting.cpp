@@ -7,10 +7,13 @@
 #include "tests/support/scriptedprogram.h"
 #include "tests/toolkit/testform.h"
 #include "toolkit/qt/convert.h"
+#include "toolkit/qt/painting.h"
+#include "toolkit/qt/shapepictures.h"
 
 using toolkit::Colour;
 using toolkit::Index;
 using toolkit::ShapeKind;
+using toolkit::Twips;
 
 namespace {
 
@@ -30,6 +33,77 @@ protected:
     }
 };
 
+// A board's cell: its opaque square and, in front of it, its piece, in the board's sizes.
+struct Cell {
+    static constexpr Twips kSquareSize = 495;
+    static constexpr Twips kPieceInset = 120;
+    static constexpr Twips kPieceSize = 255;
+    // The picture around the cell, in logical pixels.
+    static constexpr int kCanvasSize = 80;
+    static constexpr Twips kPlace = 150;
+
+    toolkit::Shape square;
+    toolkit::Shape piece;
+
+    // At the given place, or with every length times the given factor.
+    Cell(Twips place, ShapeKind kind, Colour colour, int factor = 1) {
+        square.setGeometry({place, place, kSquareSize * factor, kSquareSize * factor});
+        square.setShape(ShapeKind::Square);
+        square.setBackStyle(toolkit::Style::Opaque);
+        square.setBorderColor(kBlack);
+        const Twips inset = kPieceInset * factor;
+        piece.setGeometry({place + inset, place + inset, kPieceSize * factor, kPieceSize * factor});
+        piece.setShape(kind);
+        piece.setBackStyle(toolkit::Style::Opaque);
+        piece.setFillStyle(toolkit::Style::Opaque);
+        piece.setFillColor(colour);
+    }
+};
+
+QImage canvas(qreal ratio) {
+    const int side = qCeil(Cell::kCanvasSize * ratio);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(rgb(kPale));
+    return image;
+}
+
+QImage drawnDirectly(const Cell& cell, qreal ratio) {
+    QImage image = canvas(ratio);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const toolkit::Shape* shape : {&cell.square, &cell.piece})
+        toolkit::qt::paintShape(painter, *shape, QApplication::palette());
+    return image;
+}
+
+QImage drawnFromPictures(const Cell& cell, qreal ratio, toolkit::qt::ShapePictures& pictures) {
+    QImage image = canvas(ratio);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const toolkit::Shape* shape : {&cell.square, &cell.piece})
+        pictures.paint(painter, *shape, QApplication::palette());
+    return image;
+}
+
+// Within two levels of every channel of every pixel; else it says where not.
+bool matches(const QImage& actual, const QImage& expected) {
+    constexpr int kTolerance = 2;
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            const QRgb a = actual.pixel(x, y);
+            const QRgb e = expected.pixel(x, y);
+            const int difference = std::max({std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
+                                             std::abs(qBlue(a) - qBlue(e)), std::abs(qAlpha(a) - qAlpha(e))});
+            if (difference > kTolerance) {
+                qWarning("%d levels apart at (%d, %d)", difference, x, y);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 class PaintingTest : public QObject {
@@ -41,6 +115,11 @@ private slots:
     void shapeKindDecidesTheOutline_data();
     void shapeKindDecidesTheOutline();
     void changedDotRepaintsOnlyItsOwnRectangle();
+    void movedDotRepaintsAtItsNewPlace();
+    void cellFromItsPicturesMatchesTheCellDrawnDirectly_data();
+    void cellFromItsPicturesMatchesTheCellDrawnDirectly();
+    void picturesOfAnotherScaleAreNotReused_data();
+    void picturesOfAnotherScaleAreNotReused();
     void labelFillsItsRectangleWithItsBackColour();
     void focusMarkIsAFrameInTheLabelsTextColour_data();
     void focusMarkIsAFrameInTheLabelsTextColour();
@@ -111,6 +190,81 @@ void PaintingTest::changedDotRepaintsOnlyItsOwnRectangle() {
     const QRect dot = program.pixelRect(form.dots(2));
     for (const QRect& painted : spy.rects) QVERIFY2(dot.contains(painted), "a paint reached beyond the dot");
     QCOMPARE(pixelAt(window->grab().toImage(), centreOf(dot)), rgb(kGreen));
+}
+
+// A repaint of the dot's new place alone paints it there, in its colour.
+void PaintingTest::movedDotRepaintsAtItsNewPlace() {
+    ScriptedProgram program;
+    TestForm& form = program.load<TestForm>();
+    form.show();
+    QWidget* window = program.window(form);
+    const toolkit::Rect clearPlace{4500, 420, 255, 255};
+    form.dots(1).setGeometry(clearPlace);
+    form.dots(1).setFillColor(kRed);
+    const QRect moved = program.pixelRect(form.dots(1));
+    QImage image(moved.size() * window->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(window->devicePixelRatio());
+
+    window->render(&image, {}, QRegion(moved));
+
+    QCOMPARE(pixelAt(image, centreOf(QRect({}, moved.size()))), rgb(kRed));
+}
+
+void PaintingTest::cellFromItsPicturesMatchesTheCellDrawnDirectly_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<ShapeKind>("kind");
+    QTest::addColumn<Colour>("colour");
+    QTest::addColumn<Twips>("offset");
+    // A cell on whole pixels, and one that a few twips move off them.
+    const std::pair<const char*, Twips> offsets[] = {{"on pixels", 0}, {"between pixels", 7}};
+    const std::pair<const char*, ShapeKind> kinds[] = {{"circle", ShapeKind::Circle}, {"square", ShapeKind::Square}};
+    const std::pair<const char*, Colour> colours[] = {
+        {"black", kBlack}, {"green", kGreen}, {"red", kRed}, {"blue", kBlue}};
+    for (const qreal ratio : {1.0, 1.5, 2.0})
+        for (const auto& [kindName, kind] : kinds)
+            for (const auto& [colourName, colour] : colours)
+                for (const auto& [offsetName, offset] : offsets)
+                    QTest::addRow("%g, %s, %s, %s", ratio, kindName, colourName, offsetName)
+                        << ratio << kind << colour << offset;
+}
+
+// Within two levels of a channel, at every pixel, also where the pictures hold the same cell
+// at another offset from the device's pixels.
+void PaintingTest::cellFromItsPicturesMatchesTheCellDrawnDirectly() {
+    QFETCH(qreal, ratio);
+    QFETCH(ShapeKind, kind);
+    QFETCH(Colour, colour);
+    QFETCH(Twips, offset);
+    constexpr Twips kOtherOffset = 4;
+    const Cell cell(Cell::kPlace + offset, kind, colour);
+    toolkit::qt::ShapePictures pictures;
+    drawnFromPictures(Cell(Cell::kPlace + kOtherOffset, kind, colour), ratio, pictures);
+    drawnFromPictures(cell, ratio, pictures);
+
+    const QImage fromPictures = drawnFromPictures(cell, ratio, pictures);
+
+    QVERIFY(matches(fromPictures, drawnDirectly(cell, ratio)));
+}
+
+void PaintingTest::picturesOfAnotherScaleAreNotReused_data() {
+    QTest::addColumn<ShapeKind>("kind");
+    QTest::newRow("circle") << ShapeKind::Circle;
+    QTest::newRow("square") << ShapeKind::Square;
+}
+
+// A cell twice as large at half the scale has the same size on the device, but borders half as
+// wide: as after a move of the window to a screen of twice the density.
+void PaintingTest::picturesOfAnotherScaleAreNotReused() {
+    QFETCH(ShapeKind, kind);
+    constexpr qreal kRatio = 2;
+    constexpr int kFactor = 2;
+    const Cell cell(Cell::kPlace, kind, kGreen);
+    toolkit::qt::ShapePictures pictures;
+    drawnFromPictures(Cell(Cell::kPlace, kind, kGreen, kFactor), kRatio / kFactor, pictures);
+
+    const QImage fromPictures = drawnFromPictures(cell, kRatio, pictures);
+
+    QVERIFY(matches(fromPictures, drawnDirectly(cell, kRatio)));
 }
 
 void PaintingTest::labelFillsItsRectangleWithItsBackColour() {

@@ -49,8 +49,12 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, flagsFor(form)), form_(&fo
     if (!form.picture().empty()) picture_ = readPicture(toQString(form.picture()), devicePixelRatioF());
     setFixedSize(toPixelRect({0, 0, form.clientWidth(), form.clientHeight()}).size());
 
-    for (Control* control : form.controls())
-        if (!control->isWindowless()) viewOf(*control);
+    for (Control* control : form.controls()) {
+        if (control->isWindowless())
+            windowless_.emplace_back(control, toPixelRect(control->geometry()));
+        else
+            viewOf(*control);
+    }
     setUpTabOrder();
     for (Control* control : form.controls()) control->setObserver(this);
     if (form.contextMenu()) {
@@ -72,6 +76,8 @@ void FormWindow::detach() {
     releaseSpinners();
     pressed_ = nullptr;
     picture_ = QPixmap();
+    windowless_.clear();
+    shapePictures_ = ShapePictures();
     form_ = nullptr;
 }
 
@@ -147,10 +153,13 @@ void FormWindow::controlChanged(Control& control, Property property) {
         return;
     }
     if (control.isWindowless()) {
-        if (property == Property::Geometry)
+        if (property == Property::Geometry) {
+            for (auto& [windowless, rect] : windowless_)
+                if (windowless == &control) rect = toPixelRect(control.geometry());
             update();
-        else
+        } else {
             update(toPixelRect(control.geometry()));
+        }
     } else if (const auto it = views_.find(&control); it != views_.end()) {
         it->second->sync(property);
     }
@@ -171,9 +180,11 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), toQColor(form_->backColor(), palette()));
     if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const Control* control : form_->controls())
-        if (control->isWindowless() && event->region().intersects(toPixelRect(control->geometry())))
-            paintWindowless(painter, *control, palette());
+    const QRegion& region = event->region();
+    const QRect bounds = region.boundingRect();
+    for (const auto& [control, rect] : windowless_)
+        if (rect.intersects(bounds) && region.intersects(rect))
+            paintWindowless(painter, *control, palette(), shapePictures_);
 }
 
 void FormWindow::announced(const std::string& text) { accessibilityAnnounced(*this, toQString(text)); }

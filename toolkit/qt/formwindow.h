@@ -5,8 +5,11 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "toolkit/form.h"
+#include "toolkit/qt/shapepictures.h"
 
 namespace toolkit::qt {
 
@@ -71,6 +74,10 @@ private:
 
     Form* form_;
     QPixmap picture_;
+    // The windowless controls back to front, each with the pixels it covers, which a repaint
+    // tests against its region: kept here, not worked out from twips for every control anew.
+    std::vector<std::pair<const Control*, QRect>> windowless_;
+    ShapePictures shapePictures_;
     std::unordered_map<const Control*, std::unique_ptr<ControlView>> views_;
     const Control* pressed_ = nullptr;
     bool closingByProgram_ = false;

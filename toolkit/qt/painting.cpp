@@ -14,40 +14,6 @@ namespace {
 // colour of the label's text, which its back colour sets off.
 constexpr double kFocusMarkWidth = 2;
 
-// Squares and circles take the largest centred square that fits the control.
-QRectF outline(const Shape& shape) {
-    const QRectF r = toPixels(shape.geometry());
-    if (shape.shape() == ShapeKind::Rectangle) return r;
-    const double side = std::min(r.width(), r.height());
-    QRectF square(0, 0, side, side);
-    square.moveCenter(r.center());
-    return square;
-}
-
-void paintShape(QPainter& painter, const Shape& shape, const QPalette& palette) {
-    const QRectF r = outline(shape);
-    // The one-pixel border lies inside the outline: its pen runs half a pixel in.
-    const QRectF stroke = r.adjusted(0.5, 0.5, -0.5, -0.5);
-    const bool round = shape.shape() == ShapeKind::Circle;
-    auto fill = [&](Colour colour) {
-        if (round) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(toQColor(colour, palette));
-            painter.drawEllipse(stroke);
-        } else {
-            painter.fillRect(r, toQColor(colour, palette));
-        }
-    };
-    if (shape.backStyle() == Style::Opaque) fill(shape.backColor());
-    if (shape.fillStyle() == Style::Opaque) fill(shape.fillColor());
-    painter.setPen(QPen(toQColor(shape.borderColor(), palette), 1));
-    painter.setBrush(Qt::NoBrush);
-    if (round)
-        painter.drawEllipse(stroke);
-    else
-        painter.drawRect(stroke);
-}
-
 void paintLine(QPainter& painter, const Line& line, const QPalette& palette) {
     auto centre = [](Twips x, Twips y) {
         constexpr double perPixel = kTwipsPerPixel;
@@ -90,10 +56,44 @@ void paintLabel(QPainter& painter, const Label& label, const QPalette& palette) 
 
 }  // namespace
 
-void paintWindowless(QPainter& painter, const Control& control, const QPalette& palette) {
+// Squares and circles take the largest centred square that fits the control.
+QRectF shapeOutline(const Shape& shape) {
+    const QRectF r = toPixels(shape.geometry());
+    if (shape.shape() == ShapeKind::Rectangle) return r;
+    const double side = std::min(r.width(), r.height());
+    QRectF square(0, 0, side, side);
+    square.moveCenter(r.center());
+    return square;
+}
+
+void paintShape(QPainter& painter, const Shape& shape, const QPalette& palette) {
+    const QRectF r = shapeOutline(shape);
+    // The one-pixel border lies inside the outline: its pen runs half a pixel in.
+    const QRectF stroke = r.adjusted(0.5, 0.5, -0.5, -0.5);
+    const bool round = shape.shape() == ShapeKind::Circle;
+    auto fill = [&](Colour colour) {
+        if (round) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(toQColor(colour, palette));
+            painter.drawEllipse(stroke);
+        } else {
+            painter.fillRect(r, toQColor(colour, palette));
+        }
+    };
+    if (shape.backStyle() == Style::Opaque) fill(shape.backColor());
+    if (shape.fillStyle() == Style::Opaque) fill(shape.fillColor());
+    painter.setPen(QPen(toQColor(shape.borderColor(), palette), 1));
+    painter.setBrush(Qt::NoBrush);
+    if (round)
+        painter.drawEllipse(stroke);
+    else
+        painter.drawRect(stroke);
+}
+
+void paintWindowless(QPainter& painter, const Control& control, const QPalette& palette, ShapePictures& pictures) {
     switch (control.kind()) {
     case Kind::Shape:
-        paintShape(painter, static_cast<const Shape&>(control), palette);
+        pictures.paint(painter, static_cast<const Shape&>(control), palette);
         break;
     case Kind::Line:
         paintLine(painter, static_cast<const Line&>(control), palette);
