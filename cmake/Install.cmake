@@ -1,7 +1,7 @@
-# Installation where Debian puts a game: the real executable with its help files beside it in a
-# folder of its own (the program looks for its help file in its own folder), a launcher that links
-# to it among the games, a manual page, the package's copyright and changelog, and what a desktop
-# needs to list and launch it.
+# Installation where Debian puts a game: the real executable with its help files and translations
+# beside it in a folder of its own (the program looks for them in its own folder), a launcher that
+# links to it among the games, a manual page, the package's copyright and changelog, and what a
+# desktop needs to list and launch it.
 
 set(DOTRUNE_INSTALL_GAMESDIR games CACHE STRING "Folder of the launcher, under the prefix")
 set(DOTRUNE_INSTALL_PRIVATEDIR lib/games/dotrune CACHE STRING
@@ -13,6 +13,7 @@ set(DOTRUNE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/dotrune)
 set_target_properties(dotrune PROPERTIES INSTALL_RPATH "")
 install(TARGETS dotrune RUNTIME DESTINATION ${DOTRUNE_INSTALL_PRIVATEDIR})
 install(FILES ${DOTRUNE_HELP_FILES} DESTINATION ${DOTRUNE_INSTALL_PRIVATEDIR})
+install(FILES ${DOTRUNE_QM_FILES} DESTINATION ${DOTRUNE_INSTALL_PRIVATEDIR}/translations)
 
 # A stripped program keeps no compiler's note of its version either, as Debian's own tools strip.
 install(CODE "

@@ -27,6 +27,7 @@ field(Package "^dotrune$")
 field(Section "^games$")
 field(Maintainer ".+ <.+@.+>")
 field(Description ".+\n .+")
+field(Recommends "^fonts-noto-cjk \\| fonts-ipafont-gothic$")
 foreach(dependency libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation libc6)
     field(Depends "(^|, )${dependency}( |,|$)")
 endforeach()
@@ -41,6 +42,8 @@ foreach(path
         usr/lib/games/dotrune/dotrune
         usr/lib/games/dotrune/DotruneHelp.hlp
         usr/lib/games/dotrune/DotruneHelp.de.hlp
+        usr/lib/games/dotrune/translations/dotrune_de.qm
+        usr/lib/games/dotrune/translations/dotrune_ja.qm
         usr/share/man/man6/dotrune.6.gz
         usr/share/doc/dotrune/copyright
         usr/share/doc/dotrune/changelog.gz

@@ -1,10 +1,11 @@
 # Installs the build tree into an empty prefix and checks that exactly the expected files arrive:
-# the program with its help files beside it in a folder of its own and a launcher that links to it,
-# the manual page, the copyright, changelog and lintian overrides, the desktop entry, the
-# AppStream metadata and the icons at their sizes; the program carries no run path.
+# the program with its help files and translations (not the tests' pseudo-locale) beside it in a
+# folder of its own and a launcher that links to it, the manual page, the copyright, changelog and
+# lintian overrides, the desktop entry, the AppStream metadata and the icons at their sizes; the
+# program carries no run path.
 #
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DGAMESDIR=... -DPRIVATEDIR=... -DMANDIR=... -DDATADIR=...
-#         -DAPP_ID=... -DICON_SIZES=... -DHELP_LANGUAGES=... -P install_tree.cmake
+#         -DAPP_ID=... -DICON_SIZES=... -DHELP_LANGUAGES=... -DLANGUAGES=... -P install_tree.cmake
 
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -30,6 +31,10 @@ endforeach()
 string(REPLACE "," ";" HELP_LANGUAGES "${HELP_LANGUAGES}")
 foreach(language IN LISTS HELP_LANGUAGES)
     list(APPEND expected ${PRIVATEDIR}/DotruneHelp.${language}.hlp)
+endforeach()
+string(REPLACE "," ";" LANGUAGES "${LANGUAGES}")
+foreach(language IN LISTS LANGUAGES)
+    list(APPEND expected ${PRIVATEDIR}/translations/dotrune_${language}.qm)
 endforeach()
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
 list(SORT installed)

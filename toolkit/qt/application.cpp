@@ -67,9 +67,10 @@ Parsed parse(int argc, char** argv, const CommandLine& commandLine, qt::Translat
     if (argc <= 1) return {fallbacks(commandLine), std::nullopt};
     // The parser's own texts ask the application for their translation; for a language other
     // than English a plain one answers while the command line is read, and goes before the
-    // platform starts.
+    // platform starts. The usage names the program as it does without one.
+    std::string readerName(commandLine.program);
     int readerArgc = 1;
-    char* readerArgv[] = {argv[0], nullptr};
+    char* readerArgv[] = {readerName.data(), nullptr};
     std::optional<QCoreApplication> reader;
     if (!translations.language().isEmpty()) {
         reader.emplace(readerArgc, readerArgv);

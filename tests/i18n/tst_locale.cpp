@@ -1,0 +1,147 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+#include <string>
+
+#include "toolkit/qt/translations.h"
+
+using toolkit::qt::Environment;
+using toolkit::qt::Translations;
+using toolkit::qt::wantedLanguages;
+
+namespace {
+
+using Variables = std::map<std::string, QByteArray>;
+
+Environment environmentOf(const Variables& variables) {
+    return [variables](const char* name) {
+        const auto found = variables.find(name);
+        return found == variables.end() ? QByteArray() : found->second;
+    };
+}
+
+// The pseudo-locale's catalogue, built beside the tests' program as the program's are beside it.
+QString builtCatalogue() {
+    return toolkit::qt::translationsFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("/dotrune_qps.qm");
+}
+
+enum class Content { Missing, Empty, Garbage, Truncated, Folder, Sound };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Variables)
+Q_DECLARE_METATYPE(Content)
+
+class LocaleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void languagesFollowTheLocaleVariables_data();
+    void languagesFollowTheLocaleVariables();
+    void onlyASoundCatalogueIsLoaded_data();
+    void onlyASoundCatalogueIsLoaded();
+    void theMostWantedLanguageWithACatalogueIsLoaded();
+    void withoutTheProgramsFolderNothingIsLoaded();
+};
+
+void LocaleTest::languagesFollowTheLocaleVariables_data() {
+    QTest::addColumn<Variables>("variables");
+    QTest::addColumn<QStringList>("wanted");
+    QTest::newRow("nothing set") << Variables{} << QStringList{};
+    QTest::newRow("LANG") << Variables{{"LANG", "de_DE.UTF-8"}} << QStringList{"de_DE", "de"};
+    QTest::newRow("LC_MESSAGES before LANG")
+        << Variables{{"LC_MESSAGES", "fr_FR"}, {"LANG", "de_DE"}} << QStringList{"fr_FR", "fr"};
+    QTest::newRow("LC_ALL before LC_MESSAGES")
+        << Variables{{"LC_ALL", "es_ES.UTF-8"}, {"LC_MESSAGES", "fr_FR"}} << QStringList{"es_ES", "es"};
+    QTest::newRow("LANGUAGE before LC_ALL") << Variables{{"LANGUAGE", "ru"}, {"LC_ALL", "es_ES"}} << QStringList{"ru"};
+    QTest::newRow("LANGUAGE's list in order")
+        << Variables{{"LANGUAGE", "pt_BR:ja:de"}} << QStringList{"pt_BR", "pt", "ja", "de"};
+    QTest::newRow("an empty LANGUAGE is unset")
+        << Variables{{"LANGUAGE", ""}, {"LANG", "ja_JP.UTF-8"}} << QStringList{"ja_JP", "ja"};
+    QTest::newRow("C") << Variables{{"LANG", "C"}} << QStringList{};
+    QTest::newRow("C.UTF-8") << Variables{{"LANG", "C.UTF-8"}} << QStringList{};
+    QTest::newRow("POSIX") << Variables{{"LC_ALL", "POSIX"}, {"LANG", "de_DE"}} << QStringList{};
+    QTest::newRow("English") << Variables{{"LANG", "en_GB.UTF-8"}} << QStringList{};
+    QTest::newRow("English ends the list") << Variables{{"LANGUAGE", "fr:en:de"}} << QStringList{"fr"};
+    QTest::newRow("codeset and modifier")
+        << Variables{{"LANG", "de_DE.ISO-8859-15@euro"}} << QStringList{"de_DE", "de"};
+    QTest::newRow("a region by number") << Variables{{"LANG", "es_419.UTF-8"}} << QStringList{"es_419", "es"};
+    QTest::newRow("a path") << Variables{{"LANG", "../../etc/passwd"}} << QStringList{};
+    QTest::newRow("a path in the list") << Variables{{"LANGUAGE", "de/../x:fr"}} << QStringList{"fr"};
+    QTest::newRow("upper-case language") << Variables{{"LANG", "DE_de"}} << QStringList{};
+    QTest::newRow("letters outside ASCII") << Variables{{"LANG", "d\xC3\xA9_DE"}} << QStringList{};
+    QTest::newRow("only colons") << Variables{{"LANGUAGE", ":::"}, {"LANG", "ru_RU"}} << QStringList{};
+}
+
+void LocaleTest::languagesFollowTheLocaleVariables() {
+    QFETCH(Variables, variables);
+    QFETCH(QStringList, wanted);
+    QCOMPARE(wantedLanguages(environmentOf(variables)), wanted);
+}
+
+void LocaleTest::onlyASoundCatalogueIsLoaded_data() {
+    QTest::addColumn<Content>("content");
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("missing") << Content::Missing << QString();
+    QTest::newRow("empty") << Content::Empty << QString();
+    QTest::newRow("garbage") << Content::Garbage << QString();
+    QTest::newRow("cut short") << Content::Truncated << QString();
+    QTest::newRow("a folder") << Content::Folder << QString();
+    QTest::newRow("sound") << Content::Sound << QStringLiteral("de");
+}
+
+// A catalogue that cannot be read leaves every text English, without a word.
+void LocaleTest::onlyASoundCatalogueIsLoaded() {
+    QFETCH(Content, content);
+    QFETCH(QString, loaded);
+    QFile built(builtCatalogue());
+    QVERIFY2(built.open(QIODevice::ReadOnly), qPrintable(built.fileName()));
+    const QByteArray sound = built.readAll();
+    QVERIFY(sound.size() > 2);
+
+    QTemporaryDir program;
+    QVERIFY(QDir(program.path()).mkpath(QStringLiteral("translations")));
+    const QString file = toolkit::qt::translationsFolder(program.path()) + QStringLiteral("/dotrune_de.qm");
+    QFile catalogue(file);
+    switch (content) {
+    case Content::Missing:
+        break;
+    case Content::Folder:
+        QVERIFY(QDir().mkpath(file));
+        break;
+    default:
+        QVERIFY(catalogue.open(QIODevice::WriteOnly));
+        if (content == Content::Garbage) catalogue.write(QByteArray(sound.size(), '\x5A'));
+        if (content == Content::Truncated) catalogue.write(sound.left(sound.size() / 2));
+        if (content == Content::Sound) catalogue.write(sound);
+        catalogue.close();
+    }
+    Translations translations(program.path(), environmentOf({{"LANG", "de_DE.UTF-8"}}));
+    QCOMPARE(translations.language(), loaded);
+    translations.install();
+    const QString shown = QCoreApplication::translate("frmDotrune", "Begin");
+    QCOMPARE(shown == QStringLiteral("Begin"), loaded.isEmpty());
+}
+
+// The first language asked for that has a catalogue is the only one loaded: one catalogue's
+// memory, whatever the list.
+void LocaleTest::theMostWantedLanguageWithACatalogueIsLoaded() {
+    QTemporaryDir program;
+    QVERIFY(QDir(program.path()).mkpath(QStringLiteral("translations")));
+    for (const char* language : {"fr", "ja"})
+        QVERIFY(QFile::copy(builtCatalogue(), toolkit::qt::translationsFolder(program.path()) +
+                                                  QStringLiteral("/dotrune_%1.qm").arg(language)));
+    const Translations translations(program.path(), environmentOf({{"LANGUAGE", "pt_BR:fr_CA:ja"}}));
+    QCOMPARE(translations.language(), QStringLiteral("fr"));
+}
+
+void LocaleTest::withoutTheProgramsFolderNothingIsLoaded() {
+    const Translations translations(QString(), environmentOf({{"LANG", "qps"}}));
+    QVERIFY(translations.language().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(LocaleTest)
+#include "tst_locale.moc"
