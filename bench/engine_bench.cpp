@@ -136,11 +136,17 @@ int greedyColumn(const Situation& s, std::uint64_t& random) {
     return randomColumn(s, random);
 }
 
+// Each move's time, and its work: the positions searched and the deepest iteration completed,
+// which are the same on every machine.
 struct Times {
     std::vector<double> seconds;
+    std::vector<double> moveNodes;
+    std::vector<double> depths;
     std::uint64_t nodes = 0;
     void add(const Times& other) {
         seconds.insert(seconds.end(), other.seconds.begin(), other.seconds.end());
+        moveNodes.insert(moveNodes.end(), other.moveNodes.begin(), other.moveNodes.end());
+        depths.insert(depths.end(), other.depths.begin(), other.depths.end());
         nodes += other.nodes;
     }
 };
@@ -175,6 +181,8 @@ int playGame(const Setting& setting, const Pairing& pairing, bool firstIsGreen, 
             const std::chrono::duration<double> spent = Clock::now() - begun;
             auto& t = times[static_cast<std::size_t>(kind)];
             t.seconds.push_back(spent.count());
+            t.moveNodes.push_back(static_cast<double>(thought.nodes));
+            t.depths.push_back(thought.depth);
             t.nodes += thought.nodes;
             column = thought.column;
         }
@@ -241,6 +249,8 @@ void runMatches(int games, int threads, int onlySetting, int onlyPairing) {
             std::printf("  %-6s time per move: median %7.2f ms, max %7.2f ms over %zu moves; %6.2f M positions/s\n",
                         nameOf(kind), 1e3 * percentile(t.seconds, 0.5), 1e3 * percentile(t.seconds, 1.0),
                         t.seconds.size(), total > 0 ? static_cast<double>(t.nodes) / total / 1e6 : 0.0);
+            std::printf("  %-6s work per move: median %9.0f positions, max %9.0f; median depth %4.1f\n", nameOf(kind),
+                        percentile(t.moveNodes, 0.5), percentile(t.moveNodes, 1.0), percentile(t.depths, 0.5));
             if (kind == Kind::Hard) {
                 hardSeconds += total;
                 hardNodes += t.nodes;

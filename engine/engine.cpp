@@ -46,8 +46,7 @@ constexpr int kEasyTowerWeight = 64;
 // against a player who only blocks. With few pieces the game is short, and it looks to the end
 // of most of it. A line of three is won within a few moves by whoever moves first, and it looks
 // as far there: a player who only blocks stumbles on that win less often against a defence that
-// sees it coming. Hard looks as far as its time allows, deepening while less than the soft limit
-// has passed, and abandoning an iteration at the hard one.
+// sees it coming. Hard looks as far as its work allows (see below).
 constexpr int kMediumDepth = 3;
 constexpr int kMediumShortGameDepth = 5;
 // Medium is bold: it prizes its own lines the nearer they are to made, and minds the other
@@ -74,8 +73,14 @@ constexpr int kMediumScarcePlanWeight = 8;
 // one who only blocks seldom comes upon it.
 constexpr int kMediumEdgeOpeningPercent = 75;
 constexpr auto kMediumLimit = 40ms;
-constexpr auto kHardSoftLimit = 220ms;
-constexpr auto kHardLimit = 700ms;
+// Hard's work is counted in positions, so that it plays the same on every machine and under any
+// load: it starts no new iteration once it has searched the soft budget, and abandons one at the
+// budget. A core of 2 GHz searches some 9 M positions a second, so that a move takes a third of
+// a second at the most but for the few that deepen past the soft budget, and those two thirds.
+// The clock is only a safety limit, for a machine several times slower.
+constexpr std::uint64_t kHardSoftNodes = 1'500'000;
+constexpr std::uint64_t kHardNodes = 6'000'000;
+constexpr auto kHardSafetyLimit = 3s;
 
 class Random {
 public:
@@ -283,9 +288,11 @@ Thought Engine::choose(const Situation& situation, Level level, std::uint64_t se
         break;
     }
     case Level::Hard: {
-        const RootResult result =
-            search_->think(position, Limits{kMaxPly, kHardSoftLimit, kHardLimit}, stop, geometry.centreFirst());
-        cell = result.cell;
+        const Limits limits{kMaxPly, std::chrono::nanoseconds::max(), kHardSafetyLimit, kHardSoftNodes, kHardNodes};
+        const RootResult result = search_->think(position, limits, stop, geometry.centreFirst());
+        // The seed chooses among the moves that are equally good.
+        const auto equals = static_cast<int>(result.equals.size());
+        if (equals > 0) cell = result.equals[static_cast<std::size_t>(random.below(equals))];
         thought.depth = result.depth;
         thought.nodes = search_->nodes();
         break;

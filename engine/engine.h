@@ -54,7 +54,9 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // The column for the player to move at this level. The same situation, level and seed give
-    // the same column. When stop becomes true the search returns at once with its best so far.
+    // the same column on any machine and under any load: the search is bounded by its work, not
+    // by the clock, which only stops it for safety; the seed chooses among moves equally good.
+    // When stop becomes true the search returns at once with its best so far.
     Thought choose(const Situation& situation, Level level, std::uint64_t seed, const std::atomic<bool>& stop);
 
 private:

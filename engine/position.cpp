@@ -98,6 +98,14 @@ bool Geometry::hasLine(Bitboard pieces) const {
     return false;
 }
 
+Bitboard Geometry::mirrored(Bitboard cells) const {
+    const int stride = height_ + 1;
+    const Bitboard column = columnMask(0);
+    Bitboard reflected = 0;
+    for (int c = 0; c < width_; ++c) reflected |= ((cells >> (c * stride)) & column) << ((width_ - 1 - c) * stride);
+    return reflected;
+}
+
 Position::Position(const Geometry& geometry)
     : geometry_(&geometry),
       remaining_(geometry.cells()),

@@ -69,14 +69,20 @@ public:
     int centreRank(int bitIndex) const { return centreRank_[static_cast<std::size_t>(bitIndex)]; }
 
     bool hasLine(Bitboard pieces) const;
+    // The cells reflected left to right, and the cell a move's is reflected to.
+    Bitboard mirrored(Bitboard cells) const;
+    int mirroredCell(int bitIndex) const {
+        const int column = columnOf(bitIndex);
+        return bitIndex + (width_ - 1 - 2 * column) * (height_ + 1);
+    }
 
     int windowCount() const { return windowCount_; }
     // The windows through a cell.
     std::span<const int> windowsThrough(int bitIndex) const {
         const auto cell = static_cast<std::size_t>(bitIndex);
-        return std::span<const int>(windowsThrough_).subspan(
-            static_cast<std::size_t>(windowStart_[cell]),
-            static_cast<std::size_t>(windowStart_[cell + 1] - windowStart_[cell]));
+        return std::span<const int>(windowsThrough_)
+            .subspan(static_cast<std::size_t>(windowStart_[cell]),
+                     static_cast<std::size_t>(windowStart_[cell + 1] - windowStart_[cell]));
     }
     // What one window is worth to a player with this many pieces in it and none of the other's,
     // by the weighing player's growth for its own windows.
@@ -161,6 +167,10 @@ public:
         Bitboard playable;
     };
     Outlook outlook(int bitIndex) const;
+    // Whether the position is its own mirror image, so that a move and its mirror are as good.
+    bool isSymmetric() const {
+        return geometry_->mirrored(pieces_[0]) == pieces_[0] && geometry_->mirrored(pieces_[1]) == pieces_[1];
+    }
 
 private:
     // A piece added to the windows through its cell, their codes written to `codes` or only

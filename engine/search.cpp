@@ -11,9 +11,8 @@ namespace engine {
 namespace {
 
 constexpr int kInfinity = kWin + 1;
-// The clock and the stop flag are read once every this many positions (a power of two, less 1):
-// a few hundred microseconds apart at full speed.
-constexpr std::uint64_t kPollMask = (1U << 12) - 1;
+static_assert(std::has_single_bit(kPollPositions), "polled by a mask");
+constexpr std::uint64_t kPollMask = kPollPositions - 1;
 constexpr int kKillerRank = 1 << 29;
 // A move's key when ordering: its rank, above its column's nearness to the centre, above its
 // cell; so that one comparison orders by rank and breaks ties centre first.
@@ -59,6 +58,17 @@ Verdict judge(int remaining, int ply, Bitboard playable, Bitboard ownWins, Bitbo
 // plays at random but for wins and blocks.
 constexpr int kChanceMoves = 2;
 
+// The equal moves with their mirrors, each after its own, for a position that is its own mirror.
+RootResult withMirrors(RootResult result, const Geometry& geometry) {
+    std::vector<int> equals;
+    for (const int cell : result.equals) {
+        equals.push_back(cell);
+        if (const int mirror = geometry.mirroredCell(cell); mirror != cell) equals.push_back(mirror);
+    }
+    result.equals = std::move(equals);
+    return result;
+}
+
 }  // namespace
 
 static_assert(sizeof(TranspositionTable::Entry) == 16, "four entries to a cache line");
@@ -93,6 +103,7 @@ void Search::prepare(const std::atomic<bool>* stop, const Limits& limits) {
     history_ = {};
     start_ = clock_();
     hardLimit_ = limits.hard;
+    nodeLimit_ = limits.nodes;
 }
 
 bool Search::outOfTime() {
@@ -109,9 +120,9 @@ int Search::rankMoves(const Position& position, Bitboard moves, std::array<std::
         const int index = lowestBit(moves);
         int rank = static_cast<int>(std::min<std::uint32_t>(history[static_cast<std::size_t>(index)], kKillerRank - 1));
         if (index == killers[0] || index == killers[1]) rank = kKillerRank + (index == killers[0] ? 1 : 0);
-        keys[static_cast<std::size_t>(count++)] = (static_cast<std::uint64_t>(rank) << (kCentreBits + kCellBits)) |
-                                                  (static_cast<std::uint64_t>(geometry.centreRank(index)) << kCellBits) |
-                                                  static_cast<std::uint64_t>(index);
+        keys[static_cast<std::size_t>(count++)] =
+            (static_cast<std::uint64_t>(rank) << (kCentreBits + kCellBits)) |
+            (static_cast<std::uint64_t>(geometry.centreRank(index)) << kCellBits) | static_cast<std::uint64_t>(index);
     }
     return count;
 }
@@ -198,7 +209,7 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
 
 bool Search::visit() {
     ++nodes_;
-    if ((nodes_ & kPollMask) == 0 && outOfTime()) aborted_ = true;
+    if ((nodes_ & kPollMask) == 0 && (nodes_ >= nodeLimit_ || outOfTime())) aborted_ = true;
     return !aborted_;
 }
 
@@ -251,47 +262,66 @@ RootResult Search::think(Position& position, const Limits& limits, const std::at
     std::vector<int> cells = rootMoves(position, rootOrder);
     if (cells.empty()) return result;
     result.cell = cells.front();
+    result.equals = {result.cell};
     if (cells.size() == 1) return result;
+    // In a position that is its own mirror image, a move to the right of the centre is as good as
+    // its mirror to the left, and need not be searched.
+    const Geometry& geometry = position.geometry();
+    const bool symmetric = position.isSymmetric();
+    if (symmetric) {
+        std::erase_if(cells, [&geometry](int cell) { return geometry.mirroredCell(cell) < cell; });
+        result.cell = cells.front();
+        result.equals = {result.cell};
+        if (cells.size() == 1) return withMirrors(result, geometry);
+    }
 
     const int deepest = std::min(limits.depth, position.remaining());
     for (int depth = 1; depth <= deepest; ++depth) {
         int alpha = -kInfinity;
-        int bestCell = -1;
+        std::vector<int> equals;
         for (std::size_t i = 0; i < cells.size(); ++i) {
             int score = 0;
             if (i == 0) {
                 score = searchChild(position, cells[i], depth, alpha, kInfinity);
             } else {
-                score = searchChild(position, cells[i], depth, alpha, alpha + 1);
-                if (score > alpha && !aborted_) score = searchChild(position, cells[i], depth, alpha, kInfinity);
+                // A null window just below the best so far, so that a move as good as it is
+                // found as well as a better one.
+                score = searchChild(position, cells[i], depth, alpha - 1, alpha);
+                if (score >= alpha && !aborted_) score = searchChild(position, cells[i], depth, alpha - 1, kInfinity);
             }
             if (aborted_) break;
             if (score > alpha) {
                 alpha = score;
-                bestCell = cells[i];
+                equals = {cells[i]};
+            } else if (score == alpha) {
+                equals.push_back(cells[i]);
             }
         }
         // An iteration cut short still counts for the moves it finished: the first of them is
         // the best of the last iteration, so what it found is no worse.
-        if (bestCell != -1) {
-            result.cell = bestCell;
+        if (!equals.empty()) {
+            result.cell = equals.front();
             result.score = alpha;
+            result.equals = equals;
             if (!aborted_) result.depth = depth;
-            const auto best = std::find(cells.begin(), cells.end(), bestCell);
+            const auto best = std::find(cells.begin(), cells.end(), result.cell);
             std::rotate(cells.begin(), best, best + 1);
         }
         if (aborted_) break;
         result.exact = depth == position.remaining() || isProven(alpha);
-        if (result.exact || clock_() - start_ >= limits.soft) break;
+        if (result.exact || nodes_ >= limits.softNodes) break;
+        if (limits.soft != std::chrono::nanoseconds::max() && clock_() - start_ >= limits.soft) break;
     }
-    if (!aborted_ && result.score <= -kProven) {
-        const int cell = mostChances(position, cells, result.depth);
-        if (!aborted_) result.cell = cell;
+    // A lost game is lost as late as it can be: the equals are the moves that lose latest.
+    if (!aborted_ && result.score <= -kProven && result.equals.size() > 1) {
+        const int cell = mostChances(position, result.equals, result.depth);
+        if (!aborted_) result.equals = {cell};
     } else if (!aborted_ && result.exact && result.score == 0) {
-        const int cell = mostTraps(position, cells);
-        if (!aborted_) result.cell = cell;
+        std::vector<int> traps = mostTraps(position, result.equals);
+        if (!aborted_ && !traps.empty()) result.equals = std::move(traps);
     }
-    return result;
+    result.cell = result.equals.front();
+    return symmetric ? withMirrors(result, geometry) : result;
 }
 
 int Search::mostChances(Position& position, const std::vector<int>& cells, int depth) {
@@ -350,20 +380,20 @@ double Search::replyChance(Position& position, int moves, int depth, double boun
     return sum / replies;
 }
 
-int Search::mostTraps(Position& position, const std::vector<int>& cells) {
-    int chosen = cells.front();
+std::vector<int> Search::mostTraps(Position& position, const std::vector<int>& cells) {
+    std::vector<int> chosen;
     double most = 0.0;
     for (const int cell : cells) {
         position.play(cell);
-        if (!wins(position)) {
-            const double chance = trapChance(position, kChanceMoves);
-            if (chance > most) {
-                most = chance;
-                chosen = cell;
-            }
-        }
+        const double chance = trapChance(position, kChanceMoves);
         position.undo(cell);
         if (aborted_) break;
+        if (chance > most) {
+            most = chance;
+            chosen = {cell};
+        } else if (chance == most && most > 0.0) {
+            chosen.push_back(cell);
+        }
     }
     return chosen;
 }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -50,10 +51,19 @@ private:
     std::uint8_t age_ = 1;
 };
 
+// The node budget, the clock and the stop flag are read once every this many positions (a power
+// of two): a few hundred microseconds apart at full speed, and at the same positions on every
+// machine.
+inline constexpr std::uint64_t kPollPositions = std::uint64_t{1} << 12;
+
+// A search is bounded by its work, counted in positions, which is the same on every machine; a
+// clock bounds it only for safety, on a machine far slower than any it is meant for.
 struct Limits {
     int depth = kMaxPly;  // plies; the search never goes past the end of the game
-    std::chrono::nanoseconds soft = std::chrono::nanoseconds::max();  // no new iteration after
-    std::chrono::nanoseconds hard = std::chrono::nanoseconds::max();  // the iteration is abandoned
+    std::chrono::nanoseconds soft = std::chrono::nanoseconds::max();      // no new iteration after
+    std::chrono::nanoseconds hard = std::chrono::nanoseconds::max();      // the iteration is abandoned
+    std::uint64_t softNodes = std::numeric_limits<std::uint64_t>::max();  // no new iteration after
+    std::uint64_t nodes = std::numeric_limits<std::uint64_t>::max();      // the iteration is abandoned
 };
 
 struct RootResult {
@@ -61,6 +71,9 @@ struct RootResult {
     int score = 0;
     int depth = 0;
     bool exact = false;  // searched to the end of the game: the score is the game's value
+    // The moves as good as cell by what the search found, cell among them, in the order tried:
+    // a caller chooses among them by its seed.
+    std::vector<int> equals;
 };
 
 // Negamax with alpha-beta over a principal variation, a transposition table, killer moves and a
@@ -96,9 +109,9 @@ private:
     std::vector<int> rootMoves(const Position& position, const std::vector<int>& rootOrder) const;
     // The score of one of the root's moves, searched to depth within (alpha, beta).
     int searchChild(Position& position, int cell, int depth, int alpha, int beta);
-    // Of the root's moves, which all lose against the best defence, the one that gives the
-    // other side the least chance to find its win if it sees no further than its next move; the
-    // first of them, the longest loss, when they are even.
+    // Of the root's moves, which all lose equally late against the best defence, the one that
+    // gives the other side the least chance to find its win if it sees no further than its next
+    // move; the first of them when they are even.
     int mostChances(Position& position, const std::vector<int>& cells, int depth);
     // Whether the side to move loses by force within depth plies.
     bool lost(Position& position, int depth);
@@ -110,9 +123,9 @@ private:
     double lossChance(Position& position, int moves, int depth);
     double replyChance(Position& position, int moves, int depth, double bound);
     // When the game is drawn against the best defence: of the root's moves that keep the draw,
-    // the one that gives the other side the most chances to lose if it sees no further than its
-    // next move; the first move, the search's own choice, when none gives any.
-    int mostTraps(Position& position, const std::vector<int>& cells);
+    // those that give the other side the most chances to lose if it sees no further than its
+    // next move; none when none gives any.
+    std::vector<int> mostTraps(Position& position, const std::vector<int>& cells);
     // Whether the side to move wins by force, searched to the end of the game.
     bool wins(Position& position);
     // The chance that we win, when the other side plays as above: from a drawn position with it
@@ -131,6 +144,7 @@ private:
     const std::atomic<bool>* stop_ = nullptr;
     std::chrono::nanoseconds start_{};
     std::chrono::nanoseconds hardLimit_{};
+    std::uint64_t nodeLimit_ = 0;
     bool aborted_ = false;
     std::array<std::array<int, 2>, kMaxPly> killers_{};
     std::array<std::array<std::uint32_t, 128>, 2> history_{};
