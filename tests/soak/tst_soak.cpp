@@ -157,9 +157,10 @@ void SoakTest::randomPlayKeepsEveryInvariant() {
     qInfo("seed %llu, %llu events", static_cast<unsigned long long>(*seed), static_cast<unsigned long long>(*events));
 
     GameWindow game;
-    // The computer's clock runs fast, so that its hardest level answers at once.
+    // The computer's clock runs fast, a second a read, so that its hardest level reaches its safety
+    // limit within a few reads and answers at once.
     std::atomic<std::int64_t> ticks{0};
-    game.program.setClock([&] { return std::chrono::milliseconds(100) * ticks.fetch_add(1); });
+    game.program.setClock([&] { return std::chrono::seconds(1) * ticks.fetch_add(1); });
     game.program.setRandomSeed(*seed);
     RandomPlayer player(game, *seed);
     std::vector<Shown> shown;

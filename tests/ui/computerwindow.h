@@ -23,13 +23,14 @@ inline int piecesOn(const frmDotrune& form) {
 inline bool inPlay(const frmDotrune& form) { return !form.cmdBegin.isEnabled(); }
 
 // The main window with the computer as one player, chosen through the window's context menu,
-// and a clock that runs fast, so that even the hardest level answers at once.
+// and a clock that runs fast, a second a read, so that even the hardest level reaches its safety
+// limit within a few reads and answers at once.
 class ComputerWindow : public GameWindow {
 public:
     std::atomic<std::int64_t> ticks{0};
 
     explicit ComputerWindow(toolkit::Index opponent, toolkit::Index level = 1) {
-        program.setClock([this] { return std::chrono::milliseconds(100) * ticks.fetch_add(1); });
+        program.setClock([this] { return std::chrono::seconds(1) * ticks.fetch_add(1); });
         choose(form.mnuOpponent[static_cast<std::size_t>(opponent)]);
         choose(form.mnuLevel[static_cast<std::size_t>(level)]);
     }
