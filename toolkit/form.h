@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,14 @@ public:
         const auto it = colourNames_.find(c);
         return it == colourNames_.end() ? std::string() : it->second;
     }
+    // A colour that marks shapes rather than filling them, as a winning line's does: a shape that
+    // shows it is told by the colour it showed before, followed by these words.
+    void setColourMark(Colour mark, std::string words) {
+        colourMark_ = mark;
+        markWords_ = std::move(words);
+    }
+    const std::optional<Colour>& colourMark() const { return colourMark_; }
+    const std::string& markWords() const { return markWords_; }
 
     bool isVisible() const { return visible_; }
     // Make the form visible, centred on the screen.
@@ -128,6 +137,8 @@ private:
     std::string picture_;
     bool visible_ = false;
     std::map<Colour, std::string> colourNames_;
+    std::optional<Colour> colourMark_;
+    std::string markWords_;
     Menu* contextMenu_ = nullptr;
     std::string gridName_;
     FormObserver* observer_ = nullptr;

@@ -31,7 +31,9 @@ Answer Program::msgBox(std::string text, Buttons buttons, std::string title) {
         int& depth;
         ~Closed() { --depth; }
     } closed{messageDepth_};
-    return showMessage(MsgBox{std::move(text), std::move(title), buttons});
+    const MsgBox box{std::move(text), std::move(title), buttons};
+    messageOpening.raise(box);
+    return showMessage(box);
 }
 
 void Program::post(std::function<void()> handler) {

@@ -45,6 +45,8 @@ public:
 
     // A modal message box; the handler that shows it goes on when it is closed.
     Answer msgBox(std::string text, Buttons buttons, std::string title);
+    // Raised just before a message box opens, so that what led to it can be told first.
+    Event<const MsgBox&> messageOpening;
     // True while a message box is shown: the windows take no input then.
     bool isShowingMessage() const { return messageDepth_ > 0; }
 

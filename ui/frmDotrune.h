@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "toolkit/buttons.h"
@@ -113,9 +114,21 @@ public:
     void clickLabel(toolkit::Label& label) override;
     // A column key or a press on a drop label: a click on the label.
     void PlayColumn(toolkit::Index column);
-    // Tell the move just made in a column: the mover, where its piece landed, who moves next.
-    void AnnounceMove(toolkit::Index column, toolkit::Colour mover);
+    // A move as it is told: where its piece landed, and whose it was.
+    struct MoveMade {
+        toolkit::Index column;
+        toolkit::Index row;
+        toolkit::Colour mover;
+    };
+    // Tell the move just made: the mover, where its piece landed, who moves next.
+    void AnnounceMove(const MoveMade& move);
     void AnnounceColumnCursor();
+    // Tell the moves just taken back, newest first, and who is to move now.
+    void AnnounceUndo(const std::vector<MoveMade>& taken);
+    // Tell the column that the hint's cursor stands in.
+    void AnnounceHint();
+    // Tell who moves first in the game just begun, and which colour the computer plays.
+    void AnnounceBegin();
     // The column of the cursor: in the middle when a game begins, kept between moves.
     toolkit::Index intCursor = kColumns / 2;
 
@@ -160,8 +173,15 @@ private:
     // to people who cannot see the board while the game goes on. A move that ends the game is
     // told by its message boxes.
     void PlayMove(toolkit::Index column);
-    // Take the newest move of the history back off the board.
-    void TakeBack();
+    // Take the newest move of the history back off the board; what it was.
+    MoveMade TakeBack();
+    // A box opens: while a move is under way, the one that ends its game.
+    void MoveEnding();
+    std::string MoveText(const MoveMade& move) const;
+    // The winning lines through the move's cell, each from end to end; empty when there is none.
+    std::string WinningLines(const MoveMade& move) const;
+    // The move under way, until its game-ending box, if any, has been told.
+    std::optional<MoveMade> moving_;
     // The moves of the game in play, oldest first: kept only so that they can be taken back.
     struct Played {
         toolkit::Index column;

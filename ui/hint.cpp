@@ -23,4 +23,5 @@ void frmDotrune::HintAnswered(unsigned hint, int column) {
     hintAsked_.reset();
     if (column < 0 || cmdBegin.isEnabled() || ComputerToMove() || ReadSituation() != asked) return;
     ColumnCursorTo(static_cast<Index>(column));
+    AnnounceHint();
 }

@@ -228,6 +228,7 @@ frmDotrune::frmDotrune(toolkit::Program& program) : Form(program), CommonDialog(
         cmdBegin_Click();
         history_.clear();
         SettleAfter(cmdBegin);
+        if (InPlay()) AnnounceBegin();
         ComputerTurn();
     });
     cmdRestart.clicked.connect([this] {

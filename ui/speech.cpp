@@ -1,5 +1,7 @@
+#include <array>
 #include <charconv>
 #include <string>
+#include <utility>
 
 #include "toolkit/program.h"
 #include "toolkit/translate.h"
@@ -26,6 +28,15 @@ std::string piecesLeft(const std::string& count) {
                         : translate("Speech", "%n pieces left", nullptr, n);
 }
 
+std::string number(int n) { return std::to_string(n + 1); }
+
+// The directions in which a line can run, as steps of row and column.
+struct Step {
+    int rows;
+    int columns;
+};
+constexpr std::array<Step, 4> kLineSteps{{{0, 1}, {1, 0}, {1, 1}, {1, -1}}};
+
 }  // namespace
 
 // Drop labels say which column they drop in; counters say whose pieces they count.
@@ -44,6 +55,8 @@ void frmDotrune::SetUpSpokenNames() {
     };
     lblGreen.setAccessibleName(counter(lblGreen, kGreen));
     lblRed.setAccessibleName(counter(lblRed, kRed));
+    setColourMark(kBlue, translate("Speech", "in the winning line"));
+    program().messageOpening.connect([this](const toolkit::MsgBox&) { MoveEnding(); });
 }
 
 void frmDotrune::clickLabel(toolkit::Label& label) {
@@ -57,12 +70,77 @@ void frmDotrune::clickLabel(toolkit::Label& label) {
 // the move only while the players may move.
 void frmDotrune::PlayColumn(Index column) { lblDrop(column).click(); }
 
-void frmDotrune::AnnounceMove(Index column, Colour mover) {
-    Index row = 0;
-    while (row < kRows - 1 && shpDot(static_cast<Index>(row * kColumns + column)).fillColor() == kBlack) ++row;
-    announce(substitute(
-        translate("Speech", "%1, column %2, row %3. %4 to move."),
-        {playerName(mover), std::to_string(column + 1), std::to_string(row + 1), playerName(shpTurn.backColor())}));
+std::string frmDotrune::MoveText(const MoveMade& move) const {
+    return substitute(translate("Speech", "%1, column %2, row %3."),
+                      {playerName(move.mover), number(move.column), number(move.row)});
+}
+
+void frmDotrune::AnnounceMove(const MoveMade& move) {
+    announce(
+        substitute(translate("Speech", "%1, column %2, row %3. %4 to move."),
+                   {playerName(move.mover), number(move.column), number(move.row), playerName(shpTurn.backColor())}));
+}
+
+// The only box that a move opens is the one that ends its game: the move and how it ended are told
+// first, so that the box does not stand alone.
+void frmDotrune::MoveEnding() {
+    if (!moving_) return;
+    const MoveMade move = *std::exchange(moving_, std::nullopt);
+    const std::string lines = WinningLines(move);
+    if (lines.empty())
+        announce(substitute(translate("Speech", "%1 Draw."), {MoveText(move)}));
+    else
+        announce(substitute(translate("Speech", "%1 %2 wins: %3."), {MoveText(move), playerName(move.mover), lines}));
+}
+
+// Every line through the move's cell is marked, and only those: in each direction the marked
+// cells beside it are its line, told from end to end.
+std::string frmDotrune::WinningLines(const MoveMade& move) const {
+    auto marked = [this](int row, int column) {
+        return row >= 0 && row < kRows && column >= 0 && column < kColumns &&
+               shpDot(static_cast<Index>(row * kColumns + column)).fillColor() == kBlue;
+    };
+    auto cell = [](int row, int column) {
+        return substitute(translate("Speech", "row %1, column %2"), {number(row), number(column)});
+    };
+    std::string lines;
+    for (const Step step : kLineSteps) {
+        int fromRow = move.row, fromColumn = move.column, toRow = move.row, toColumn = move.column;
+        while (marked(fromRow - step.rows, fromColumn - step.columns)) {
+            fromRow -= step.rows;
+            fromColumn -= step.columns;
+        }
+        while (marked(toRow + step.rows, toColumn + step.columns)) {
+            toRow += step.rows;
+            toColumn += step.columns;
+        }
+        if (fromRow == toRow && fromColumn == toColumn) continue;
+        const std::string line =
+            substitute(translate("Speech", "%1 to %2"), {cell(fromRow, fromColumn), cell(toRow, toColumn)});
+        lines = lines.empty() ? line : substitute(translate("Speech", "%1; %2"), {lines, line});
+    }
+    return lines;
+}
+
+void frmDotrune::AnnounceUndo(const std::vector<MoveMade>& taken) {
+    std::string moves;
+    for (const MoveMade& move : taken) moves += (moves.empty() ? "" : " ") + MoveText(move);
+    announce(substitute(translate("Speech", "Taken back: %1 %2 to move."), {moves, playerName(shpTurn.backColor())}));
+}
+
+void frmDotrune::AnnounceHint() { announce(substitute(translate("Speech", "Hint: column %1."), {number(intCursor)})); }
+
+// Who begins, and where the computer plays, whether it begins or not.
+void frmDotrune::AnnounceBegin() {
+    const std::string first = playerName(shpTurn.backColor());
+    const std::optional<Colour> computer = ComputerColour();
+    if (!computer)
+        announce(substitute(translate("Speech", "New game. %1 moves first."), {first}));
+    else if (*computer == shpTurn.backColor())
+        announce(substitute(translate("Speech", "New game. %1 moves first: the computer."), {first}));
+    else
+        announce(substitute(translate("Speech", "New game. %1 moves first; the computer plays %2."),
+                            {first, playerName(*computer)}));
 }
 
 // Where the cursor stands, so that a player who cannot see it finds the column, column 11 too.

@@ -20,8 +20,10 @@ void countUp(toolkit::Label& counter) { counter.setCaption(std::to_string(pieces
 
 void frmDotrune::PlayMove(Index column) {
     const Index row = landingRow(*this, column);
-    const toolkit::Colour mover = shpTurn.backColor();
+    const MoveMade move{column, row, shpTurn.backColor()};
+    moving_ = move;
     lblDrop_Click(column);
+    moving_.reset();
     // A finished game has nothing to take back, its message has been shown, and its board no
     // longer takes a column.
     if (cmdBegin.isEnabled()) {
@@ -29,7 +31,7 @@ void frmDotrune::PlayMove(Index column) {
         HideColumnCursor();
     } else if (row >= 0) {
         history_.push_back({column, row});
-        AnnounceMove(column, mover);
+        AnnounceMove(move);
     }
 }
 
@@ -47,20 +49,22 @@ bool frmDotrune::CanUndo() const {
 
 void frmDotrune::UndoMove() {
     if (!CanUndo()) return;
+    std::vector<MoveMade> taken;
     if (ComputerToMove()) {
         // Its reply is called off first, so that it can never land after the undo.
         StopComputer();
-        TakeBack();
+        taken.push_back(TakeBack());
     } else {
-        TakeBack();
-        while (ComputerToMove() && !history_.empty()) TakeBack();
+        taken.push_back(TakeBack());
+        while (ComputerToMove() && !history_.empty()) taken.push_back(TakeBack());
     }
+    AnnounceUndo(taken);
     ComputerTurn();
 }
 
 // Exactly what the move did, undone: its cell empty again, the mover's counter back up unless
 // pieces are unlimited, the mover to move, and its column's label enabled again.
-void frmDotrune::TakeBack() {
+frmDotrune::MoveMade frmDotrune::TakeBack() {
     const Played move = history_.back();
     history_.pop_back();
     toolkit::Shape& dot = shpDot(static_cast<Index>(move.row * kColumns + move.column));
@@ -69,4 +73,5 @@ void frmDotrune::TakeBack() {
     if (chkInfinite.value() == 0) countUp(mover == kGreen ? lblGreen : lblRed);
     shpTurn.setBackColor(mover);
     lblDrop(move.column).setEnabled(true);
+    return {move.column, move.row, mover};
 }

@@ -196,6 +196,7 @@ private slots:
     void helpWindowIsAWindowWhoseDocumentIsItsText();
     void eachMoveIsToldWithItsPlaceAndTheNextPlayer();
     void columnCursorTellsWhereItStands();
+    void newsIsRenamedBeforeItShows();
 };
 
 // Beside an accessibility bus the platform turns its accessibility on once it has found the bus.
@@ -338,7 +339,8 @@ void AccessibilityTest::cellNamesFollowTheBoard_data() {
     QTest::newRow("first piece") << std::vector<int>{5} << 7 << 5 << "row 8, column 6: green";
     QTest::newRow("second piece on it") << std::vector<int>{5, 5} << 6 << 5 << "row 7, column 6: red";
     QTest::newRow("beside, still empty") << std::vector<int>{5, 5} << 7 << 6 << "row 8, column 7: empty";
-    QTest::newRow("winning line") << std::vector<int>{0, 1, 0, 1, 0, 1, 0} << 4 << 0 << "row 5, column 1: blue";
+    QTest::newRow("winning line") << std::vector<int>{0, 1, 0, 1, 0, 1, 0} << 4 << 0
+                                  << "row 5, column 1: green, in the winning line";
 }
 
 void AccessibilityTest::cellNamesFollowTheBoard() {
@@ -501,7 +503,8 @@ void AccessibilityTest::changesAreAnnouncedOnlyWhereTheyHappen() {
 
     Listener::heard().clear();
     game.drop(0);
-    QVERIFY(Listener::of(QAccessible::NameChanged).empty());
+    // Only the news, which is spoken at once, is renamed before the move's handler has finished.
+    for (const Heard& h : Listener::of(QAccessible::NameChanged)) QCOMPARE(h.role, QAccessible::Notification);
     QCoreApplication::processEvents();
     std::vector<QString> cellsRenamed;
     for (const Heard& h : Listener::of(QAccessible::NameChanged))
@@ -663,12 +666,31 @@ void AccessibilityTest::eachMoveIsToldWithItsPlaceAndTheNextPlayer() {
     QCOMPARE(news(game)->parent(), accessibleWindow(game));
     QCOMPARE(accessibleWindow(game)->indexOfChild(news(game)), accessibleWindow(game)->childCount() - 1);
 
-    // The win is told by its boxes, not as a move.
+    // The win is told as the move that makes it, with its line, not as a move the game goes on after.
     game.drops({0, 1, 0, 1, 0, 1});
     QCOMPARE(nameOf(news(game)), "Red, column 2, row 6. Green to move.");
     game.drop(0);
     QCOMPARE(game.texts(), (std::vector<std::string>{"Green Won", "Play Again?"}));
-    QCOMPARE(nameOf(news(game)), "Red, column 2, row 6. Green to move.");
+    QCOMPARE(nameOf(news(game)), "Green, column 1, row 5. Green wins: row 5, column 1 to row 8, column 1.");
+}
+
+// A screen reader that keeps the names it is told speaks each news with its own text: the news is
+// renamed, with its new text, just before it shows.
+void AccessibilityTest::newsIsRenamedBeforeItShows() {
+    if (!QAccessible::isActive()) QSKIP(kNotAnnounced);
+    GameWindow game;
+    Listener listener;
+    game.begin();
+    game.drops({2, 2});
+    std::vector<QString> spoken;
+    QString cached;
+    for (const Heard& h : Listener::heard()) {
+        if (h.role != QAccessible::Notification) continue;
+        if (h.type == QAccessible::NameChanged) cached = h.name;
+        if (h.type == QAccessible::ObjectShow) spoken.push_back(cached);
+    }
+    QCOMPARE(spoken, (std::vector<QString>{"New game. Green moves first.", "Green, column 3, row 8. Red to move.",
+                                           "Red, column 3, row 7. Green to move."}));
 }
 
 // The column cursor tells where it stands as it moves, and whether that column is full.

@@ -9,10 +9,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "tests/ui/boxanswerer.h"
-#include "tests/ui/gamewindow.h"
+#include "tests/ui/computerwindow.h"
 #include "toolkit/qt/formwindow.h"
 #include "toolkit/qt/qtprogram.h"
 
@@ -34,6 +36,8 @@ struct Event {
     int detail1 = 0;
     QString sender;
     QString path;
+    // What the event carries: a changed name's new text.
+    QVariant value;
 };
 
 // A screen reader's ear: a connection of its own to the accessibility bus, registered with the
@@ -43,7 +47,8 @@ class Ear : public QObject {
 
 public:
     Ear() : bus_(QDBusConnection::connectToBus(address(), "ear")) {
-        bus_.connect({}, {}, kObjectEvents, "StateChanged", this, SLOT(heard(QDBusMessage)));
+        for (const char* member : {"StateChanged", "PropertyChange"})
+            bus_.connect({}, {}, kObjectEvents, member, this, SLOT(heard(QDBusMessage)));
         for (const char* event : {"object:state-changed:showing", "object:property-change:accessible-name"}) {
             QDBusMessage registration = QDBusMessage::createMethodCall(
                 "org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry", "RegisterEvent");
@@ -76,8 +81,8 @@ public:
 public slots:
     void heard(const QDBusMessage& message) {
         const QVariantList args = message.arguments();
-        events.push_back(
-            {message.member(), args.value(0).toString(), args.value(1).toInt(), message.service(), message.path()});
+        events.push_back({message.member(), args.value(0).toString(), args.value(1).toInt(), message.service(),
+                          message.path(), args.value(3).value<QDBusVariant>().variant()});
     }
 
 private:
@@ -105,6 +110,7 @@ private slots:
     void eachMoveIsSpokenAsANotification();
     void winningPressIsAnsweredWhileItsBoxIsOpen();
     void textBoxesAreReadOnlyNotEditable();
+    void aReaderThatKeepsNamesSpeaksEachNewsWithItsOwnText();
 
 private:
     // The first showing notification heard since from, waited for.
@@ -217,6 +223,79 @@ void AtSpiTest::textBoxesAreReadOnlyNotEditable() {
     const QStringList offered = interfaces.reply().arguments().value(0).toStringList();
     QVERIFY(offered.contains("org.a11y.atspi.Text"));
     QVERIFY(!offered.contains("org.a11y.atspi.EditableText"));
+}
+
+// A screen reader's memory of names, as the platform's own client library keeps it: a name, once
+// read, is kept until an event tells it anew. An event that carries the new name is kept as it
+// is; one that carries only its object, as this toolkit's bridge sends it, makes the name be read
+// again when it is next needed. What it speaks when a news shows is the name it then holds.
+class CachingReader {
+public:
+    CachingReader(Ear& ear, const QString& window) : ear_(ear), window_(window), next_(ear.events.size()) {}
+
+    std::vector<QString> spoken;
+
+    // Hear every event so far; true once as many news have been spoken as asked.
+    bool hear(std::size_t count) {
+        while (next_ < ear_.events.size()) {
+            const Event e = ear_.events[next_++];
+            if (e.member == "PropertyChange" && e.detail == "accessible-name") {
+                if (e.value.typeId() == QMetaType::QString)
+                    names_[e.path] = e.value.toString();
+                else
+                    names_.erase(e.path);
+            } else if (e.detail == "showing" && e.detail1 == 1 && e.path != window_) {
+                if (!names_.contains(e.path)) names_[e.path] = ear_.property(e, kAccessible, "Name").toString();
+                spoken.push_back(names_[e.path]);
+            }
+        }
+        return spoken.size() >= count;
+    }
+
+private:
+    Ear& ear_;
+    const QString window_;
+    std::size_t next_;
+    std::map<QString, QString> names_;
+};
+
+// Each news is spoken by a reader that keeps names with its own text, never the one before: the
+// column cursor, the moves, an undo, a hint and the win alike, each heard before the next key.
+void AtSpiTest::aReaderThatKeepsNamesSpeaksEachNewsWithItsOwnText() {
+    Ear ear;
+    ComputerWindow game(kAnotherPlayer);
+    game.answer({toolkit::Answer::Ok, toolkit::Answer::Yes});
+    QVERIFY(listening(ear, game.window()));
+    CachingReader reader(ear, pathOf(QAccessible::queryAccessibleInterface(game.window())));
+    struct Step {
+        std::function<void()> action;
+        QString told;
+    };
+    auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        return [&game, k, modifiers] { game.key(k, modifiers); };
+    };
+    const std::vector<Step> steps{
+        {[&] { game.begin(); }, "New game. Green moves first."},
+        {key(Qt::Key_Right), "Column 7"},
+        {key(Qt::Key_Right), "Column 8"},
+        {key(Qt::Key_Down), "Green, column 8, row 8. Red to move."},
+        {key(Qt::Key_Z, Qt::ControlModifier), "Taken back: Green, column 8, row 8. Green to move."},
+        {key(Qt::Key_1), "Green, column 1, row 8. Red to move."},
+        {key(Qt::Key_1), "Red, column 1, row 7. Green to move."},
+        {key(Qt::Key_2), "Green, column 2, row 8. Red to move."},
+        {key(Qt::Key_2), "Red, column 2, row 7. Green to move."},
+        {key(Qt::Key_3), "Green, column 3, row 8. Red to move."},
+        {key(Qt::Key_3), "Red, column 3, row 7. Green to move."},
+        {key(Qt::Key_H), "Hint: column 4."},
+        {key(Qt::Key_Down), "Green, column 4, row 8. Green wins: row 8, column 1 to row 8, column 4."},
+    };
+    std::vector<QString> told;
+    for (const Step& step : steps) {
+        step.action();
+        told.push_back(step.told);
+        QVERIFY2(QTest::qWaitFor([&] { return reader.hear(told.size()); }, kBusWait), qPrintable(step.told));
+    }
+    QCOMPARE(reader.spoken, told);
 }
 
 QTEST_MAIN(AtSpiTest)

@@ -52,9 +52,13 @@ std::optional<Colour> shownColour(const Shape& shape) {
     return std::nullopt;
 }
 
-QString colourWords(const Shape& shape) {
+QString colourWords(const Shape& shape, const ShownColours* colours) {
     const std::optional<Colour> colour = shownColour(shape);
-    return colour && shape.form() ? toQString(shape.form()->colourName(*colour)) : QString();
+    const Form* form = shape.form();
+    if (!colour || !form) return {};
+    if (*colour != form->colourMark()) return toQString(form->colourName(*colour));
+    const std::optional<Colour> beneath = colours ? colours->beneathMark(shape) : std::nullopt;
+    return toQString(form->colourName(beneath.value_or(*colour)) + ", " + form->markWords());
 }
 
 // A press on a button of a form is its click, queued; a disabled button refuses it at once.
@@ -161,11 +165,32 @@ void accessibilityAnnounced(FormWindow& window, const QString& text) {
     if (auto* form = dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(&window))) form->tell(text);
 }
 
-QString accessibleName(const Control& control) {
+void ShownColours::noteAll(const Form& form) {
+    for (const Control* control : form.controls())
+        if (control->kind() == Kind::Shape) note(static_cast<const Shape&>(*control));
+}
+
+void ShownColours::note(const Shape& shape) {
+    const std::optional<Colour> now = shownColour(shape);
+    const std::optional<Colour> mark = shape.form() ? shape.form()->colourMark() : std::nullopt;
+    std::optional<Colour>& last = shown_[&shape];
+    if (!mark || now != mark)
+        beneath_.erase(&shape);
+    else if (last != mark)
+        beneath_[&shape] = last;
+    last = now;
+}
+
+std::optional<Colour> ShownColours::beneathMark(const Shape& shape) const {
+    const auto it = beneath_.find(&shape);
+    return it == beneath_.end() ? std::nullopt : it->second;
+}
+
+QString accessibleName(const Control& control, const ShownColours* colours) {
     if (control.accessibleName()) return toQString(control.accessibleName()());
     const QString caption = toQString(control.labelledBy() ? control.labelledBy()->caption() : captionOf(control));
     if (control.kind() != Kind::Shape) return caption;
-    const QString colour = colourWords(static_cast<const Shape&>(control));
+    const QString colour = colourWords(static_cast<const Shape&>(control), colours);
     QString place = caption;
     QString separator = QStringLiteral(" ");
     if (const std::optional<GridPlace>& grid = control.gridPlace()) {
@@ -189,6 +214,8 @@ void describe(QWidget& widget, const Control& control) {
 }
 
 void accessibilityChanged(FormWindow& window, const Control& control, Property property) {
+    if (control.kind() == Kind::Shape && property == Property::Colours)
+        window.shownColours().note(static_cast<const Shape&>(control));
     QWidget* widget = window.widget(control);
     if (property == Property::Text) {
         if (widget) describe(*widget, control);

@@ -2,12 +2,19 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+#include <unordered_map>
 
 #include "toolkit/control.h"
 
 class QMessageBox;
 class QObject;
 class QWidget;
+
+namespace toolkit {
+class Form;
+class Shape;
+}  // namespace toolkit
 
 namespace toolkit::qt {
 
@@ -22,10 +29,28 @@ class FormWindow;
 // window is made, so that no window is described before the program's own descriptions apply.
 void installAccessibility();
 
+// What each shape of a window showed before its form's marking colour covered it, kept from every
+// change of the shapes' colours, so that a marked shape is still told by what it showed.
+class ShownColours {
+public:
+    // Note what every shape of the form shows now.
+    void noteAll(const Form& form);
+    // Note what the shape shows after a change of its colours.
+    void note(const Shape& shape);
+    // What the shape showed before the mark that it shows now, if it shows one.
+    std::optional<Colour> beneathMark(const Shape& shape) const;
+
+private:
+    std::unordered_map<const Shape*, std::optional<Colour>> shown_;
+    std::unordered_map<const Shape*, std::optional<Colour>> beneath_;
+};
+
 // A control's name: its caption, or the caption of the label that names it. A shape is named
 // after what it shows, in the words its form gives that colour, behind its grid place or its
-// label's caption: "row 8, column 1: green", "Turn: red".
-QString accessibleName(const Control& control);
+// label's caption: "row 8, column 1: green", "Turn: red". A shape that shows its form's marking
+// colour is named after what it showed before, as the colours given tell: "row 5, column 2: red,
+// in the winning line".
+QString accessibleName(const Control& control, const ShownColours* colours = nullptr);
 
 // A windowless control that tells nothing: a shape with no grid place, no label, no tool tip and
 // no words for the colour it shows. It is left out, as a picture without a text would be.

@@ -40,7 +40,7 @@ public:
           control_(control),
           parent_(parent),
           role_(roleOf(control)),
-          announced_(accessibleName(control)) {}
+          announced_(name()) {}
 
     const Control* control() const { return form_.attachedWindow() ? &control_ : nullptr; }
     Rect geometry() const { return control() ? control_.geometry() : Rect{}; }
@@ -48,9 +48,9 @@ public:
     // A NameChanged for a name that differs from the one last told.
     void announceName() {
         if (!control()) return;
-        QString name = accessibleName(control_);
-        if (name == announced_) return;
-        announced_ = std::move(name);
+        QString now = name();
+        if (now == announced_) return;
+        announced_ = std::move(now);
         QAccessibleEvent event(this, QAccessible::NameChanged);
         send(event);
     }
@@ -66,7 +66,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (!control()) return {};
-        if (t == QAccessible::Name) return accessibleName(control_);
+        if (t == QAccessible::Name) return name();
         if (t == QAccessible::Description) return toQString(control_.toolTip());
         return {};
     }
@@ -115,6 +115,11 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
+    QString name() const {
+        const FormWindow* window = form_.attachedWindow();
+        return accessibleName(control_, window ? &window->shownColours() : nullptr);
+    }
+
     const FormAccessible& form_;
     Control& control_;
     QAccessibleInterface& parent_;
@@ -346,7 +351,7 @@ int FormAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 // Screen readers speak a notification when it shows; the event carries the object, whose name is
-// the news.
+// the news, told just before.
 void FormAccessible::tell(const QString& text) {
     if (!attachedWindow()) return;
     const bool first = !news_;
@@ -360,6 +365,10 @@ void FormAccessible::tell(const QString& text) {
         QAccessibleEvent created(news_, QAccessible::ObjectCreated);
         send(created);
     }
+    // The new name goes first: a screen reader that keeps the names it has been told, and reads
+    // none itself, would otherwise speak the news before this.
+    QAccessibleEvent renamed(news_, QAccessible::NameChanged);
+    send(renamed);
     QAccessibleEvent shown(news_, QAccessible::ObjectShow);
     send(shown);
 }

@@ -57,6 +57,7 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, flagsFor(form)), form_(&fo
     }
     setUpTabOrder();
     for (Control* control : form.controls()) control->setObserver(this);
+    shownColours_.noteAll(form);
     if (form.contextMenu()) {
         // The window's menu, not a text box's own, wherever the focus is.
         for (Control* control : form.controls())

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/form.h"
+#include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/shapepictures.h"
 
 namespace toolkit::qt {
@@ -50,6 +51,9 @@ public:
     Control* windowlessAt(const QPoint& pos) const;
     // Where, on the screen, the user last asked for the context menu.
     QPoint menuPosition() const { return menuAt_; }
+    // What the window's shapes showed, as the accessibility layer keeps it.
+    ShownColours& shownColours() { return shownColours_; }
+    const ShownColours& shownColours() const { return shownColours_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -82,6 +86,7 @@ private:
     const Control* pressed_ = nullptr;
     bool closingByProgram_ = false;
     QPoint menuAt_;
+    ShownColours shownColours_;
 };
 
 }  // namespace toolkit::qt
