@@ -45,6 +45,9 @@ private slots:
     void onlyASoundCatalogueIsLoaded();
     void theMostWantedLanguageWithACatalogueIsLoaded();
     void withoutTheProgramsFolderNothingIsLoaded();
+    void helpIsShownInTheLanguageWhereItIsTranslated_data();
+    void helpIsShownInTheLanguageWhereItIsTranslated();
+    void helpWithoutTheProgramsFolderIsTheSettingsOwn();
 };
 
 void LocaleTest::languagesFollowTheLocaleVariables_data() {
@@ -141,6 +144,56 @@ void LocaleTest::theMostWantedLanguageWithACatalogueIsLoaded() {
 void LocaleTest::withoutTheProgramsFolderNothingIsLoaded() {
     const Translations translations(QString(), environmentOf({{"LANG", "qps"}}));
     QVERIFY(translations.language().isEmpty());
+}
+
+void LocaleTest::helpIsShownInTheLanguageWhereItIsTranslated_data() {
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("shown");
+    const QStringList all{"DotruneHelp.de.hlp", "DotruneHelp.pt_BR.hlp", "DotruneHelp.pt.hlp"};
+    QTest::newRow("English") << QStringList{} << all << QStringList{} << QStringLiteral("DotruneHelp.hlp");
+    QTest::newRow("German") << QStringList{"de_AT", "de"} << all << QStringList{}
+                            << QStringLiteral("DotruneHelp.de.hlp");
+    QTest::newRow("Brazilian before Portuguese")
+        << QStringList{"pt_BR", "pt"} << all << QStringList{} << QStringLiteral("DotruneHelp.pt_BR.hlp");
+    QTest::newRow("Portuguese where Brazilian is missing")
+        << QStringList{"pt_BR", "pt"} << QStringList{"DotruneHelp.pt.hlp"} << QStringList{}
+        << QStringLiteral("DotruneHelp.pt.hlp");
+    QTest::newRow("the next language asked for")
+        << QStringList{"ja", "de"} << all << QStringList{} << QStringLiteral("DotruneHelp.de.hlp");
+    QTest::newRow("missing") << QStringList{"ja"} << all << QStringList{} << QStringLiteral("DotruneHelp.hlp");
+    QTest::newRow("a folder") << QStringList{"ru"} << QStringList{} << QStringList{"DotruneHelp.ru.hlp"}
+                              << QStringLiteral("DotruneHelp.hlp");
+}
+
+// The help-file setting stays the English file's; the viewer is handed the translated one.
+void LocaleTest::helpIsShownInTheLanguageWhereItIsTranslated() {
+    QFETCH(QStringList, languages);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, folders);
+    QFETCH(QString, shown);
+    QTemporaryDir program;
+    for (const QString& name : files) {
+        QFile file(program.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    for (const QString& name : folders) QVERIFY(QDir(program.path()).mkpath(name));
+    const std::string setting = program.filePath(QStringLiteral("DotruneHelp.hlp")).toStdString();
+    QCOMPARE(QString::fromStdString(toolkit::qt::localizedHelpFile(setting, languages)), program.filePath(shown));
+}
+
+// Without the program's folder the setting names no folder, and the working folder is none of
+// the program's.
+void LocaleTest::helpWithoutTheProgramsFolderIsTheSettingsOwn() {
+    QTemporaryDir working;
+    QFile translated(working.filePath(QStringLiteral("DotruneHelp.de.hlp")));
+    QVERIFY(translated.open(QIODevice::WriteOnly));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working.path()));
+    const std::string shown = toolkit::qt::localizedHelpFile("DotruneHelp.hlp", {QStringLiteral("de")});
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(shown, std::string("DotruneHelp.hlp"));
 }
 
 QTEST_GUILESS_MAIN(LocaleTest)

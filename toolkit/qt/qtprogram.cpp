@@ -17,6 +17,7 @@
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/formwindow.h"
 #include "toolkit/qt/helpviewer.h"
+#include "toolkit/qt/translations.h"
 #include "toolkit/menu.h"
 #include "toolkit/timer.h"
 
@@ -183,7 +184,7 @@ void QtProgram::showHelp(const std::string& file, std::int16_t) {
         if (const FormWindow* beside = activeWindow()) help_->setWindowIcon(beside->windowIcon());
         help_->placeBeside(activeWindow());
     }
-    help_->showFile(file);
+    help_->showFile(localizedHelpFile(file));
     help_->show();
     help_->raise();
     help_->activateWindow();

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QRegularExpression>
+#include <filesystem>
 
 namespace toolkit::qt {
 
@@ -51,6 +52,20 @@ QStringList wantedLanguages(const Environment& environment) {
 }
 
 QString translationsFolder(const QString& programFolder) { return programFolder + QStringLiteral("/translations"); }
+
+std::string localizedHelpFile(const std::string& file, const QStringList& languages) {
+    const std::filesystem::path english(file);
+    // Without the program's folder there is no folder to look in: the working one is another's.
+    if (!english.is_absolute()) return file;
+    for (const QString& language : languages) {
+        std::filesystem::path translated = english;
+        translated.replace_filename(english.stem().string() + '.' + language.toStdString() +
+                                    english.extension().string());
+        std::error_code error;
+        if (std::filesystem::is_regular_file(translated, error)) return translated.string();
+    }
+    return file;
+}
 
 Translations::Translations(const QString& programFolder, const Environment& environment) {
     if (programFolder.isEmpty()) return;

@@ -43,4 +43,9 @@ private:
 // Where the program's catalogues lie beside it.
 QString translationsFolder(const QString& programFolder);
 
+// The help file in the user's language: the file beside the English one that has the language
+// before its extension (DotruneHelp.pt_BR.hlp), for the first wanted language that has one; else
+// the English file itself. Names are the operating system's own bytes.
+std::string localizedHelpFile(const std::string& file, const QStringList& languages = wantedLanguages());
+
 }  // namespace toolkit::qt
