@@ -35,16 +35,17 @@ install(CODE "
 set(DOTRUNE_CHANGELOG_GZ ${PROJECT_BINARY_DIR}/changelog.gz)
 add_custom_command(
     OUTPUT ${DOTRUNE_CHANGELOG_GZ}
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/cmake/debian/changelog ${PROJECT_BINARY_DIR}/changelog
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/ChangeLog ${PROJECT_BINARY_DIR}/changelog
     COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/changelog
-    DEPENDS ${PROJECT_SOURCE_DIR}/cmake/debian/changelog
+    DEPENDS ${PROJECT_SOURCE_DIR}/ChangeLog
     COMMENT "Compressing the changelog")
 add_custom_target(dotrune_changelog ALL DEPENDS ${DOTRUNE_CHANGELOG_GZ})
 
 install(FILES ${DOTRUNE_MANPAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright ${DOTRUNE_CHANGELOG_GZ}
-        DESTINATION ${DOTRUNE_INSTALL_DOCDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/lintian-overrides
+# The copyright and the lintian overrides are the Debian package's, which debhelper installs from
+# debian/ to the same places.
+install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${DOTRUNE_CHANGELOG_GZ} DESTINATION ${DOTRUNE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/debian/dotrune.lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME dotrune)
 
 install(FILES ${PROJECT_SOURCE_DIR}/assets/${DOTRUNE_APP_ID}.desktop

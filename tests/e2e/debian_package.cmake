@@ -1,95 +1,208 @@
-# Builds the Debian package from a configured build tree and checks it as a user and a packager
-# meet it: its control fields, with the dependencies read from the program; the files it holds;
-# lintian's verdict, with every tag of any level (when LINTIAN is on: the shipped build's package);
-# the program's hardening; and the game installed from it into a scratch root, started by its
-# launcher on a virtual X server, with its help opened, played to the end.
+# Builds the Debian packages as a distribution would, with dpkg-buildpackage from a scratch copy of
+# the source tree, and checks them as a user and a packager meet them: the game's control fields,
+# with the dependencies read from the program, and the files it holds; the debug symbols package
+# that belongs to its program; lintian's verdict on the .changes, with every tag of any level; the
+# program's hardening, and when the build tree is the optimised one (SHIPPED), that it is built
+# with the same hardening and the same flags as the program there; and the game installed from the
+# package into a scratch root, started as the menu starts it, with its help opened, played to the
+# end, then purged, leaving nothing behind.
 #
-#   cmake -DBUILD_DIR=... -DOUT_DIR=... -DAPP_ID=... -DPYTHON=... -DDRIVER=... [-DLINTIAN=ON]
-#         -P debian_package.cmake
+# The package is built without its tests (nocheck), which are this suite; with as many jobs as
+# DEB_BUILD_OPTIONS' parallel=N asks for, else one a core.
+#
+#   cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DOUT_DIR=... -DAPP_ID=... -DICON_SIZES=... -DPYTHON=...
+#         -DDRIVER=... -DSHIPPED=ON|OFF -P debian_package.cmake
 
-file(REMOVE_RECURSE ${OUT_DIR})
-execute_process(COMMAND cpack -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${OUT_DIR}
-                RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
-file(GLOB packages ${OUT_DIR}/dotrune_*.deb)
-list(LENGTH packages count)
-if(NOT status EQUAL 0 OR NOT count EQUAL 1)
-    message(FATAL_ERROR "cpack made ${count} packages (status ${status}):\n${log}")
-endif()
-
-function(field name wanted)
-    execute_process(COMMAND dpkg-deb --field ${packages} ${name} OUTPUT_VARIABLE value
-                    OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT value MATCHES "${wanted}")
-        message(FATAL_ERROR "${name}: \"${value}\" does not match \"${wanted}\"")
+function(run)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "OUTPUT" "COMMAND")
+    execute_process(COMMAND ${arg_COMMAND} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT status EQUAL 0)
+        string(REPLACE ";" " " command "${arg_COMMAND}")
+        message(FATAL_ERROR "${command} failed (status ${status}):\n${out}")
+    endif()
+    if(arg_OUTPUT)
+        set(${arg_OUTPUT} "${out}" PARENT_SCOPE)
     endif()
 endfunction()
-field(Package "^dotrune$")
-field(Section "^games$")
-field(Maintainer ".+ <.+@.+>")
-field(Description ".+\n .+")
-field(Recommends "^fonts-noto-cjk \\| fonts-ipafont-gothic$")
+
+# The scratch copy holds the files that git knows or would know, as a clean clone has them.
+file(REMOVE_RECURSE ${OUT_DIR})
+set(tree ${OUT_DIR}/dotrune)
+run(COMMAND git -C ${SOURCE_DIR} ls-files --cached --others --exclude-standard OUTPUT files)
+string(REPLACE "\n" ";" files "${files}")
+foreach(name IN LISTS files)
+    if(EXISTS ${SOURCE_DIR}/${name} AND NOT IS_DIRECTORY ${SOURCE_DIR}/${name})
+        get_filename_component(folder ${tree}/${name} DIRECTORY)
+        file(MAKE_DIRECTORY ${folder})
+        file(COPY_FILE ${SOURCE_DIR}/${name} ${tree}/${name})
+    endif()
+endforeach()
+file(CHMOD ${tree}/debian/rules PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                            WORLD_READ WORLD_EXECUTE)
+
+if("$ENV{DEB_BUILD_OPTIONS}" MATCHES "(^| )parallel=([0-9]+)")
+    set(jobs ${CMAKE_MATCH_2})
+else()
+    cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env "DEB_BUILD_OPTIONS=nocheck parallel=${jobs}"
+                        dpkg-buildpackage -us -uc -b
+                WORKING_DIRECTORY ${tree} RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "dpkg-buildpackage failed (status ${status}):\n${log}")
+endif()
+file(GLOB changes ${OUT_DIR}/dotrune_*.changes)
+file(GLOB package ${OUT_DIR}/dotrune_*.deb)
+file(GLOB symbols ${OUT_DIR}/dotrune-dbgsym_*.deb)
+foreach(made changes package symbols)
+    list(LENGTH ${made} count)
+    if(NOT count EQUAL 1)
+        message(FATAL_ERROR "dpkg-buildpackage made ${count} ${made} files:\n${log}")
+    endif()
+endforeach()
+
+function(field deb name wanted)
+    run(COMMAND dpkg-deb --field ${deb} ${name} OUTPUT value)
+    string(STRIP "${value}" value)
+    if(NOT value MATCHES "${wanted}")
+        message(FATAL_ERROR "${deb}: ${name}: \"${value}\" does not match \"${wanted}\"")
+    endif()
+endfunction()
+field(${package} Package "^dotrune$")
+field(${package} Version "^2\\.0-1$")
+field(${package} Section "^games$")
+field(${package} Maintainer ".+ <.+@.+>")
+field(${package} Description ".+\n .+")
+field(${package} Recommends "(^|, )fonts-noto-cjk \\| fonts-ipafont-gothic(,|$)")
 foreach(dependency libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation libc6)
-    field(Depends "(^|, )${dependency}( |,|$)")
+    field(${package} Depends "(^|, )${dependency}( |,|$)")
 endforeach()
 # The versions come from the symbols the program uses, as dpkg-shlibdeps reads them.
 foreach(dependency libc6 libstdc\\+\\+6 libqt6core6)
-    field(Depends "(^|, )${dependency} \\(>= [0-9.]+\\)")
+    field(${package} Depends "(^|, )${dependency} \\(>= [0-9.]+\\)")
 endforeach()
+field(${symbols} Package "^dotrune-dbgsym$")
+field(${symbols} Depends "^dotrune \\(= 2\\.0-1\\)$")
 
-execute_process(COMMAND dpkg-deb --contents ${packages} OUTPUT_VARIABLE contents)
-foreach(path
-        "usr/games/dotrune -> ../lib/games/dotrune/dotrune"
-        usr/lib/games/dotrune/dotrune
-        usr/lib/games/dotrune/DotruneHelp.hlp
-        usr/lib/games/dotrune/DotruneHelp.de.hlp
-        usr/lib/games/dotrune/translations/dotrune_de.qm
-        usr/lib/games/dotrune/translations/dotrune_ja.qm
-        usr/share/man/man6/dotrune.6.gz
-        usr/share/doc/dotrune/copyright
-        usr/share/doc/dotrune/changelog.gz
-        usr/share/applications/${APP_ID}.desktop
-        usr/share/metainfo/${APP_ID}.metainfo.xml
-        usr/share/icons/hicolor/16x16/apps/${APP_ID}.png
-        usr/share/icons/hicolor/32x32/apps/${APP_ID}.png
-        usr/share/icons/hicolor/256x256/apps/${APP_ID}.png)
+run(COMMAND dpkg-deb --contents ${package} OUTPUT contents)
+set(paths
+    "usr/games/dotrune -> ../lib/games/dotrune/dotrune"
+    usr/lib/games/dotrune/dotrune
+    usr/lib/games/dotrune/DotruneHelp.hlp
+    usr/lib/games/dotrune/DotruneHelp.de.hlp
+    usr/lib/games/dotrune/translations/dotrune_de.qm
+    usr/lib/games/dotrune/translations/dotrune_ja.qm
+    usr/share/man/man6/dotrune.6.gz
+    usr/share/doc/dotrune/copyright
+    usr/share/doc/dotrune/changelog.gz
+    usr/share/doc/dotrune/changelog.Debian.gz
+    usr/share/lintian/overrides/dotrune
+    usr/share/applications/${APP_ID}.desktop
+    usr/share/metainfo/${APP_ID}.metainfo.xml)
+string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
+foreach(size IN LISTS ICON_SIZES)
+    list(APPEND paths usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+endforeach()
+foreach(path IN LISTS paths)
     if(NOT contents MATCHES " \\./${path}\n")
         message(FATAL_ERROR "the package does not hold /${path}:\n${contents}")
     endif()
 endforeach()
 
-set(root ${OUT_DIR}/root)
-execute_process(COMMAND dpkg-deb --extract ${packages} ${root} RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "dpkg-deb --extract failed: ${status}")
+run(COMMAND lintian --info --display-experimental --pedantic --fail-on error,warning,info,pedantic,experimental
+                    ${changes}
+    OUTPUT verdict)
+if(verdict MATCHES "(^|\n)[EWIPX]: ")
+    message(FATAL_ERROR "lintian:\n${verdict}")
 endif()
 
-if(LINTIAN)
-    execute_process(COMMAND lintian --info --display-experimental --pedantic
-                            --fail-on error,warning,info,pedantic,experimental ${packages}
-                    RESULT_VARIABLE status OUTPUT_VARIABLE verdict ERROR_VARIABLE complaints)
-    if(NOT status EQUAL 0 OR verdict MATCHES "(^|\n)[EWIPX]: ")
-        message(FATAL_ERROR "lintian (status ${status}):\n${verdict}${complaints}")
-    endif()
+set(root ${OUT_DIR}/root)
+set(admin ${root}/var/lib/dpkg)
+file(MAKE_DIRECTORY ${admin}/info ${admin}/updates ${admin}/triggers)
+file(TOUCH ${admin}/status ${admin}/available)
+set(dpkg dpkg --root=${root} --log=${OUT_DIR}/dpkg.log --force-not-root --force-depends)
+run(COMMAND ${dpkg} --install ${package} ${symbols})
 
-    # Lintian asks for PIE, relocations read-only and bound at start-up, and the checked C library
-    # functions wherever the program calls one that has them; it does not look for the stack
-    # protector. Fortification leaves no mark in a program that calls none, so the compiler's
-    # commands are read for it.
-    set(program ${root}/usr/lib/games/dotrune/dotrune)
-    execute_process(COMMAND readelf --file-header --program-headers --dynamic --dyn-syms --wide ${program}
-                    OUTPUT_VARIABLE elf)
-    foreach(mark "Type: +DYN" "GNU_RELRO" "FLAGS_1\\) +Flags: NOW PIE" "__stack_chk_fail")
-        if(NOT elf MATCHES "${mark}")
-            message(FATAL_ERROR "the program lacks ${mark} in:\n${elf}")
+# The debug symbols are those of the program: its build ID names the file that holds them.
+set(program ${root}/usr/lib/games/dotrune/dotrune)
+run(COMMAND readelf --notes ${program} OUTPUT notes)
+if(NOT notes MATCHES "Build ID: ([0-9a-f][0-9a-f])([0-9a-f]+)")
+    message(FATAL_ERROR "the program has no build ID:\n${notes}")
+endif()
+set(debug_file ${root}/usr/lib/debug/.build-id/${CMAKE_MATCH_1}/${CMAKE_MATCH_2}.debug)
+if(NOT EXISTS ${debug_file})
+    message(FATAL_ERROR "the debug symbols package has no ${debug_file}")
+endif()
+run(COMMAND readelf --section-headers --wide ${debug_file} OUTPUT sections)
+if(NOT sections MATCHES " \\.debug_info ")
+    message(FATAL_ERROR "${debug_file} holds no debugging information:\n${sections}")
+endif()
+run(COMMAND readelf --section-headers --wide ${program} OUTPUT sections)
+if(sections MATCHES " \\.(debug_info|symtab) ")
+    message(FATAL_ERROR "the program is not stripped:\n${sections}")
+endif()
+
+# hardening-check reads Fortify from the checked functions the program calls, and a program that
+# calls none with a size the compiler knows (here only libstdc++'s own memset and memcpy, which no
+# header checks) shows none: the compiler's commands are read for it instead.
+function(hardening program result)
+    execute_process(COMMAND hardening-check --nofortify --nocfprotection ${program}
+                    RESULT_VARIABLE status OUTPUT_VARIABLE verdict ERROR_VARIABLE verdict)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "hardening-check (status ${status}):\n${verdict}")
+    endif()
+    foreach(line "Position Independent Executable" "Stack protected" "Read-only relocations" "Immediate binding")
+        if(NOT verdict MATCHES "${line}: yes")
+            message(FATAL_ERROR "${program}: ${line} is not yes:\n${verdict}")
         endif()
     endforeach()
-    file(READ ${BUILD_DIR}/compile_commands.json commands)
-    if(NOT commands MATCHES "-D_FORTIFY_SOURCE=2 [^\n]*app/main.cpp")
-        message(FATAL_ERROR "app/main.cpp is compiled without -D_FORTIFY_SOURCE=2")
+    string(REGEX REPLACE "^[^\n]*\n" "" verdict "${verdict}")
+    set(${result} "${verdict}" PARENT_SCOPE)
+endfunction()
+hardening(${program} packaged)
+
+# The flags that make the program what it is, from the compiler's command for main.cpp.
+function(program_flags build result)
+    file(READ ${build}/compile_commands.json commands)
+    if(NOT commands MATCHES "\"command\": \"([^\"]*app/main\\.cpp)\"")
+        message(FATAL_ERROR "${build} does not compile app/main.cpp")
+    endif()
+    separate_arguments(flags UNIX_COMMAND "${CMAKE_MATCH_1}")
+    list(FILTER flags INCLUDE REGEX "^-(O.*|g|f(stack|PIE|pie|PIC|pic).*|W(format.*|error=format.*|date-time)|D(_FORTIFY_SOURCE=.*|NDEBUG))$")
+    list(REMOVE_DUPLICATES flags)
+    list(SORT flags)
+    set(${result} "${flags}" PARENT_SCOPE)
+endfunction()
+file(GLOB package_build ${tree}/obj-*)
+program_flags(${package_build} package_flags)
+message(STATUS "The package's program is built with ${package_flags}")
+if(NOT package_flags MATCHES "-D_FORTIFY_SOURCE=[23]")
+    message(FATAL_ERROR "the package's program is built without Fortify: ${package_flags}")
+endif()
+if(SHIPPED)
+    program_flags(${BUILD_DIR} build_flags)
+    if(NOT package_flags STREQUAL build_flags)
+        message(FATAL_ERROR "the package's program is built with ${package_flags}, the build tree's with ${build_flags}")
+    endif()
+    hardening(${BUILD_DIR}/bin/dotrune built)
+    if(NOT packaged STREQUAL built)
+        message(FATAL_ERROR "the package's program is hardened as\n${packaged}the build tree's as\n${built}")
     endif()
 endif()
 
-execute_process(COMMAND ${PYTHON} ${DRIVER} installed ${root}/usr/games/dotrune RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the installed game failed (status ${status})")
+# A menu runs the entry's Exec from the PATH, where /usr/games is.
+file(STRINGS ${root}/usr/share/applications/${APP_ID}.desktop exec REGEX "^Exec=" LIMIT_COUNT 1)
+string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" command "${exec}")
+run(COMMAND ${PYTHON} ${DRIVER} installed ${root}/usr/games/${command})
+
+run(COMMAND ${dpkg} --purge dotrune-dbgsym dotrune)
+file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE ${root} ${root}/*)
+list(FILTER left EXCLUDE REGEX "^var(/lib(/dpkg(/.*)?)?)?$")
+if(left)
+    message(FATAL_ERROR "the purge left behind: ${left}")
+endif()
+execute_process(COMMAND dpkg-query --admindir=${admin} --show dotrune dotrune-dbgsym RESULT_VARIABLE status
+                OUTPUT_VARIABLE known ERROR_QUIET)
+if(status EQUAL 0)
+    message(FATAL_ERROR "dpkg still knows after the purge:\n${known}")
 endif()
