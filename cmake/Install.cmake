@@ -56,3 +56,7 @@ foreach(size IN LISTS DOTRUNE_ICON_SIZES)
     install(FILES ${DOTRUNE_ICON_${size}}
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${DOTRUNE_APP_ID}.png)
 endforeach()
+install(FILES ${DOTRUNE_SCALABLE_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${DOTRUNE_APP_ID}.svg)
+install(FILES ${DOTRUNE_SYMBOLIC_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/symbolic/apps
+        RENAME ${DOTRUNE_APP_ID}-symbolic.svg)

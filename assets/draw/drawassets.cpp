@@ -1,7 +1,7 @@
-// Draws the window icon (32 x 32 in sixteen colours, and smooth renderings of the same design at
-// the other sizes a desktop uses, 16 to 256) and the splash picture (462 x 345, and the same
-// drawing at twice the pixel density for scaled screens), and writes them into the folder given on
-// the command line.
+// Draws the window icon (32 x 32 in sixteen colours; the other sizes a desktop uses are rendered
+// from dotrune.svg, the same design drawn to scale) and the splash picture (462 x 345, and the
+// same drawing at twice the pixel density for scaled screens), and writes them into the folder
+// given on the command line.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -32,7 +32,6 @@ namespace {
 // ---- crowned by a green one, so the four green discs make a diagonal rising to the right.
 
 constexpr int kIconSize = 32;
-constexpr std::array<int, 7> kRenderedIconSizes = {16, 22, 24, 48, 64, 128, 256};
 constexpr int kStairs = 4;
 
 enum class Piece { Green, Red };
@@ -125,54 +124,6 @@ QImage drawIcon() {
                     icon.setPixel(disc.column * kSpriteSize + x, disc.row * kSpriteSize + y, ink(tone, disc.piece));
             }
         }
-    }
-    return icon;
-}
-
-QColor paletteColour(Ink entry) { return QColor::fromRgb(kIconPalette[entry]); }
-
-QImage drawSmoothIcon(int size) {
-    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double cell = double(size) / kStairs;
-    for (const Disc& disc : staircase()) {
-        const bool green = disc.piece == Piece::Green;
-        const QPointF centre((disc.column + 0.5) * cell, (disc.row + 0.5) * cell);
-        const double radius = cell * 0.47;
-        const double edge = cell * 0.06;
-
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(paletteColour(green ? GreenEdge : RedEdge));
-        painter.drawEllipse(centre, radius, radius);
-
-        const double body = radius - edge;
-        QRadialGradient fill(centre, body, centre - QPointF(body * 0.4, body * 0.45));
-        fill.setColorAt(0.0, paletteColour(green ? GreenPale : RedPale));
-        fill.setColorAt(0.35, paletteColour(green ? GreenLight : RedLight));
-        fill.setColorAt(0.7, paletteColour(green ? GreenMid : RedMid));
-        fill.setColorAt(0.92, paletteColour(green ? GreenDark : RedDark));
-        fill.setColorAt(1.0, paletteColour(green ? GreenDeep : RedDeep));
-        painter.setBrush(fill);
-        painter.drawEllipse(centre, body, body);
-
-        QColor rim = paletteColour(green ? GreenRim : RedRim);
-        rim.setAlpha(170);
-        const double rimWidth = edge * 0.9;
-        const double rimRadius = body - rimWidth;
-        painter.setPen(QPen(rim, rimWidth, Qt::SolidLine, Qt::RoundCap));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawArc(QRectF(centre - QPointF(rimRadius, rimRadius), QSizeF(2 * rimRadius, 2 * rimRadius)), -80 * 16,
-                        65 * 16);
-        painter.setPen(Qt::NoPen);
-
-        const QPointF shineCentre = centre - QPointF(body * 0.38, body * 0.42);
-        QRadialGradient shine(shineCentre, body * 0.3);
-        shine.setColorAt(0.0, QColor(255, 255, 255, 235));
-        shine.setColorAt(1.0, QColor(255, 255, 255, 0));
-        painter.setBrush(shine);
-        painter.drawEllipse(shineCentre, body * 0.3, body * 0.24);
     }
     return icon;
 }
@@ -679,9 +630,6 @@ int main(int argc, char* argv[]) {
 
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     bool written = writeFile(folder.filePath(QStringLiteral("dotrune.png")), encodePng(drawIcon()));
-    for (const int size : kRenderedIconSizes)
-        written = written && writeFile(folder.filePath(QStringLiteral("dotrune-%1.png").arg(size)),
-                                       encodePng(drawSmoothIcon(size)));
     written = written && writeFile(folder.filePath(QStringLiteral("splash.jpg")), encodeJpegNear(drawSplash(1))) &&
               writeFile(folder.filePath(QStringLiteral("splash@%1x.jpg").arg(kDenseSplashScale)),
                         encodeJpeg(drawSplash(kDenseSplashScale), kDenseSplashQuality));

@@ -98,7 +98,9 @@ set(paths
     usr/share/doc/dotrune/changelog.Debian.gz
     usr/share/lintian/overrides/dotrune
     usr/share/applications/${APP_ID}.desktop
-    usr/share/metainfo/${APP_ID}.metainfo.xml)
+    usr/share/metainfo/${APP_ID}.metainfo.xml
+    usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    usr/share/icons/hicolor/symbolic/apps/${APP_ID}-symbolic.svg)
 string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND paths usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
