@@ -4,15 +4,19 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QTest>
 #include <QTranslator>
 #include <memory>
 
+#include "tests/ui/boxanswerer.h"
 #include "tests/ui/computerwindow.h"
 #include "toolkit/qt/convert.h"
+#include "toolkit/qt/formwindow.h"
 #include "toolkit/qt/translations.h"
 
 using toolkit::Answer;
@@ -170,6 +174,8 @@ private slots:
     void helpIsPrintedInTheLanguage();
     void everyCaptionFitsItsControl_data();
     void everyCaptionFitsItsControl();
+    void everyLanguagePlaysAGameToItsBoxes_data();
+    void everyLanguagePlaysAGameToItsBoxes();
 };
 
 // In the pseudo-locale every text the players see or hear is the catalogue's: the window, its
@@ -283,6 +289,41 @@ void TranslationsTest::everyCaptionFitsItsControl() {
         QVERIFY2(!wrong.isEmpty(), "the pseudo-locale's longer captions all fit: the check sees no misfit");
     else
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+}
+
+void TranslationsTest::everyLanguagePlaysAGameToItsBoxes_data() { everyCaptionFitsItsControl_data(); }
+
+// The real program's real boxes in each language: the game's words from its catalogue, the
+// buttons' from Qt's own where Qt has one for the language.
+void TranslationsTest::everyLanguagePlaysAGameToItsBoxes() {
+    QFETCH(QString, language);
+    toolkit::qt::Translations translations(QCoreApplication::applicationDirPath(), [&language](const char* name) {
+        return qstrcmp(name, "LANGUAGE") == 0 ? language.toLatin1() : QByteArray();
+    });
+    translations.install();
+    toolkit::qt::QtProgram program;
+    frmDotrune& form = program.load<frmDotrune>();
+    form.show();
+    auto* window = static_cast<toolkit::qt::FormWindow*>(program.window(form));
+    QTest::mouseClick(window->widget(form.cmdBegin), Qt::LeftButton);
+    BoxAnswerer answerer;
+    for (const int column : {0, 1, 0, 1, 0, 1, 0})
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          window->controlRect(form.lblDrop(static_cast<toolkit::Index>(column))).center());
+    QTRY_COMPARE(answerer.texts.size(), std::size_t{2});
+
+    auto game = [](const char* text) { return QCoreApplication::translate("frmDotrune", text); };
+    auto qt = [](const char* text) { return QCoreApplication::translate("QPlatformTheme", text); };
+    QCOMPARE(answerer.texts, (std::vector<QString>{game("Green Won"), game("Play Again?")}));
+    QCOMPARE(answerer.titles, (std::vector<QString>{game("Game Over"), game("Game Over")}));
+    QCOMPARE(answerer.buttons.front(), QStringList{qt("OK")});
+    QCOMPARE(QSet<QString>(answerer.buttons.back().begin(), answerer.buttons.back().end()),
+             (QSet<QString>{qt("&Yes"), qt("&No")}));
+    QTranslator qtOwn;
+    if (!translations.language().isEmpty() &&
+        qtOwn.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QVERIFY2(qt("&Yes") != QStringLiteral("&Yes"), "Qt's own catalogue is not lent to the program");
+    QVERIFY(form.cmdBegin.isEnabled());
 }
 
 QTEST_MAIN(TranslationsTest)
