@@ -5,342 +5,342 @@
     <name>CommandLine</name>
     <message>
         <source>colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>The computer plays this colour, and a person the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer spielt diese Farbe und ein Mensch die andere.</translation>
     </message>
     <message>
         <source>level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>How strongly the computer plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark der Computer spielt.</translation>
     </message>
     <message>
         <source>A game of lines for two players</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Reihenspiel für zwei Personen</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version anzeigen und beenden.</translation>
     </message>
     <message>
         <source>%1 %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3.</translation>
     </message>
     <message>
         <source>%1 %2: %3 (%4 when not given).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3 (ohne Angabe %4).</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument „%1“.</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ist mehr als einmal angegeben.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no value of --%2: it takes %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Wert von --%2: erlaubt sind %3.</translation>
     </message>
 </context>
 <context>
     <name>Platform</name>
     <message>
         <source>(none: %1 is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine: %1 ist nicht gesetzt)</translation>
     </message>
     <message>
         <source>cannot connect to the display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Verbindung zur Anzeige %1</translation>
     </message>
     <message>
         <source>cannot start the desktop platform on the display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Desktop-Plattform startet nicht auf der Anzeige %1</translation>
     </message>
     <message>
         <source>too few file descriptors: %1 free, %2 needed (raise the limit with ulimit -n)</source>
-        <translation type="unfinished"></translation>
+        <translation>zu wenige Dateideskriptoren: %1 frei, %2 nötig (erhöhen Sie die Grenze mit ulimit -n)</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Speicher mehr frei</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>grün</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rot</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>blau</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message numerus="yes">
         <source>%n piece left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stein übrig</numerusform>
+            <numerusform>%n Steine übrig</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pieces left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stein übrig</numerusform>
+            <numerusform>%n Steine übrig</numerusform>
         </translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Brett</translation>
     </message>
     <message>
         <source>Drop in column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einwurf in Spalte %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>unlimited pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>unbegrenzt viele Steine</translation>
     </message>
     <message>
         <source>%1, column %2, row %3. %4 to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Spalte %2, Zeile %3. %4 ist am Zug.</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1</translation>
     </message>
     <message>
         <source>Column %1, full</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1, voll</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2</translation>
     </message>
 </context>
 <context>
     <name>frmDotrune</name>
     <message>
         <source>Shows the colour of the respective player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Farbe der Seite, die am Zug ist.</translation>
     </message>
     <message>
         <source>Shows the number of pieces remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Zahl der verbleibenden Steine.</translation>
     </message>
     <message>
         <source>Click to drop the piece in the respective column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um den Stein in diese Spalte zu werfen.</translation>
     </message>
     <message>
         <source>Select the number of pieces given to each player using the up and down arrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mit den Pfeilen nach oben und unten, wie viele Steine jede Seite bekommt.</translation>
     </message>
     <message>
         <source>Select the number of pieces to be connected to win the game using the up and down arrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mit den Pfeilen nach oben und unten, wie viele Steine für den Sieg in einer Reihe liegen müssen.</translation>
     </message>
     <message>
         <source>Dotrune 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Dotrune 2.0</translation>
     </message>
     <message>
         <source>Turn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieht:</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Wurf</translation>
     </message>
     <message>
         <source>No. of Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Steine</translation>
     </message>
     <message>
         <source>Infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Endlos</translation>
     </message>
     <message>
         <source>Check for Infinite pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen für unbegrenzt viele Steine</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnreihe</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer beginnt</translation>
     </message>
     <message>
         <source>Select the colour which you want to play first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Farbe, die zuerst ziehen soll.</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>You can select circular or square pieces to play the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können mit runden oder quadratischen Steinen spielen.</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrat</translation>
     </message>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnen</translation>
     </message>
     <message>
         <source>Click to Start the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Partie zu beginnen.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <source>Click to restart the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Partie neu zu beginnen.</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Display Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe anzeigen</translation>
     </message>
     <message>
         <source>Another player</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensch</translation>
     </message>
     <message>
         <source>Computer plays Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer spielt Rot</translation>
     </message>
     <message>
         <source>Computer plays Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer spielt Grün</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwer</translation>
     </message>
     <message>
         <source>Opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegner</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <source>Undo move</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug zurücknehmen</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
     <message>
         <source>More than number of pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr als die Anzahl der Steine</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Less than Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger als die Gewinnreihe</translation>
     </message>
     <message>
         <source>Do you want to begin a new game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie eine neue Partie beginnen?</translation>
     </message>
     <message>
         <source>Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Partie</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielende</translation>
     </message>
     <message>
         <source>Green Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün hat gewonnen</translation>
     </message>
     <message>
         <source>Red Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot hat gewonnen</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Unentschieden</translation>
     </message>
     <message>
         <source>Play Again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch eine Partie?</translation>
     </message>
 </context>
 </TS>

@@ -5,342 +5,342 @@
     <name>CommandLine</name>
     <message>
         <source>colour</source>
-        <translation type="unfinished"></translation>
+        <translation>color</translation>
     </message>
     <message>
         <source>The computer plays this colour, and a person the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ordenador juega con este color y una persona con el otro.</translation>
     </message>
     <message>
         <source>level</source>
-        <translation type="unfinished"></translation>
+        <translation>nivel</translation>
     </message>
     <message>
         <source>How strongly the computer plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo bien que juega el ordenador.</translation>
     </message>
     <message>
         <source>A game of lines for two players</source>
-        <translation type="unfinished"></translation>
+        <translation>Un juego de líneas para dos jugadores</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ayuda y salir.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la versión y salir.</translation>
     </message>
     <message>
         <source>%1 %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3.</translation>
     </message>
     <message>
         <source>%1 %2: %3 (%4 when not given).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3 (%4 si no se indica).</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado «%1».</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 aparece más de una vez.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no value of --%2: it takes %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un valor de --%2: admite %3.</translation>
     </message>
 </context>
 <context>
     <name>Platform</name>
     <message>
         <source>(none: %1 is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguna: %1 no está definida)</translation>
     </message>
     <message>
         <source>cannot connect to the display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede conectar con la pantalla %1</translation>
     </message>
     <message>
         <source>cannot start the desktop platform on the display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede iniciar la plataforma de escritorio en la pantalla %1</translation>
     </message>
     <message>
         <source>too few file descriptors: %1 free, %2 needed (raise the limit with ulimit -n)</source>
-        <translation type="unfinished"></translation>
+        <translation>muy pocos descriptores de archivo: %1 libres, %2 necesarios (aumenta el límite con ulimit -n)</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>memoria agotada</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rojo</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message numerus="yes">
         <source>%n piece left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>queda %n ficha</numerusform>
+            <numerusform>quedan %n fichas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pieces left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>queda %n ficha</numerusform>
+            <numerusform>quedan %n fichas</numerusform>
         </translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero</translation>
     </message>
     <message>
         <source>Drop in column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar en la columna %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>unlimited pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>fichas ilimitadas</translation>
     </message>
     <message>
         <source>%1, column %2, row %3. %4 to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, columna %2, fila %3. Le toca a %4.</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna %1</translation>
     </message>
     <message>
         <source>Column %1, full</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna %1, llena</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1, columna %2</translation>
     </message>
 </context>
 <context>
     <name>frmDotrune</name>
     <message>
         <source>Shows the colour of the respective player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el color del jugador al que le toca.</translation>
     </message>
     <message>
         <source>Shows the number of pieces remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el número de fichas que quedan.</translation>
     </message>
     <message>
         <source>Click to drop the piece in the respective column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para soltar la ficha en esta columna.</translation>
     </message>
     <message>
         <source>Select the number of pieces given to each player using the up and down arrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige con las flechas arriba y abajo cuántas fichas recibe cada jugador.</translation>
     </message>
     <message>
         <source>Select the number of pieces to be connected to win the game using the up and down arrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige con las flechas arriba y abajo cuántas fichas hay que conectar para ganar la partida.</translation>
     </message>
     <message>
         <source>Dotrune 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Dotrune 2.0</translation>
     </message>
     <message>
         <source>Turn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Turno:</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar</translation>
     </message>
     <message>
         <source>No. of Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de fichas</translation>
     </message>
     <message>
         <source>Infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Infinito</translation>
     </message>
     <message>
         <source>Check for Infinite pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Márcalo para tener fichas infinitas</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza</translation>
     </message>
     <message>
         <source>Select the colour which you want to play first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el color que quieres que juegue primero.</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>You can select circular or square pieces to play the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes jugar con fichas redondas o cuadradas.</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro</translation>
     </message>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar</translation>
     </message>
     <message>
         <source>Click to Start the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para empezar la partida.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Click to restart the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para reiniciar la partida.</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Display Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la ayuda</translation>
     </message>
     <message>
         <source>Another player</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro jugador</translation>
     </message>
     <message>
         <source>Computer plays Red</source>
-        <translation type="unfinished"></translation>
+        <translation>El ordenador juega con Rojo</translation>
     </message>
     <message>
         <source>Computer plays Green</source>
-        <translation type="unfinished"></translation>
+        <translation>El ordenador juega con Verde</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil</translation>
     </message>
     <message>
         <source>Opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Rival</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida</translation>
     </message>
     <message>
         <source>Undo move</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer jugada</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>More than number of pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Más que el número de fichas</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Less than Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos que las fichas a conectar</translation>
     </message>
     <message>
         <source>Do you want to begin a new game?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres empezar una partida nueva?</translation>
     </message>
     <message>
         <source>Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar la partida</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partida</translation>
     </message>
     <message>
         <source>Green Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha ganado Verde</translation>
     </message>
     <message>
         <source>Red Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha ganado Rojo</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Empate</translation>
     </message>
     <message>
         <source>Play Again?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Otra partida?</translation>
     </message>
 </context>
 </TS>

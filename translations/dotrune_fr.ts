@@ -5,342 +5,342 @@
     <name>CommandLine</name>
     <message>
         <source>colour</source>
-        <translation type="unfinished"></translation>
+        <translation>couleur</translation>
     </message>
     <message>
         <source>The computer plays this colour, and a person the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ordinateur joue cette couleur, et une personne l’autre.</translation>
     </message>
     <message>
         <source>level</source>
-        <translation type="unfinished"></translation>
+        <translation>niveau</translation>
     </message>
     <message>
         <source>How strongly the computer plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>La force de jeu de l’ordinateur.</translation>
     </message>
     <message>
         <source>A game of lines for two players</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu d’alignement pour deux joueurs</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
         <source>%1 %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>%1 %2: %3 (%4 when not given).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2&#xa0;: %3 (%4 par défaut).</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 est donné plus d’une fois.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no value of --%2: it takes %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une valeur de --%2&#xa0;: elle accepte %3.</translation>
     </message>
 </context>
 <context>
     <name>Platform</name>
     <message>
         <source>(none: %1 is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun&#xa0;: %1 n’est pas défini)</translation>
     </message>
     <message>
         <source>cannot connect to the display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de se connecter à l’affichage %1</translation>
     </message>
     <message>
         <source>cannot start the desktop platform on the display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de démarrer la plateforme de bureau sur l’affichage %1</translation>
     </message>
     <message>
         <source>too few file descriptors: %1 free, %2 needed (raise the limit with ulimit -n)</source>
-        <translation type="unfinished"></translation>
+        <translation>trop peu de descripteurs de fichier&#xa0;: %1 libres, %2 nécessaires (augmentez la limite avec ulimit -n)</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>mémoire épuisée</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>vert</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rouge</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message numerus="yes">
         <source>%n piece left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jeton restant</numerusform>
+            <numerusform>%n jetons restants</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pieces left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jeton restant</numerusform>
+            <numerusform>%n jetons restants</numerusform>
         </translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>Drop in column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer dans la colonne %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>unlimited pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>jetons illimités</translation>
     </message>
     <message>
         <source>%1, column %2, row %3. %4 to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, colonne %2, rangée %3. À %4 de jouer.</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1</translation>
     </message>
     <message>
         <source>Column %1, full</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1, pleine</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rangée %1, colonne %2</translation>
     </message>
 </context>
 <context>
     <name>frmDotrune</name>
     <message>
         <source>Shows the colour of the respective player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montre la couleur du joueur dont c’est le tour.</translation>
     </message>
     <message>
         <source>Shows the number of pieces remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montre le nombre de jetons restants.</translation>
     </message>
     <message>
         <source>Click to drop the piece in the respective column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour lâcher le jeton dans cette colonne.</translation>
     </message>
     <message>
         <source>Select the number of pieces given to each player using the up and down arrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez avec les flèches haut et bas le nombre de jetons donnés à chaque joueur.</translation>
     </message>
     <message>
         <source>Select the number of pieces to be connected to win the game using the up and down arrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez avec les flèches haut et bas le nombre de jetons à aligner pour gagner la partie.</translation>
     </message>
     <message>
         <source>Dotrune 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Dotrune 2.0</translation>
     </message>
     <message>
         <source>Turn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour&#xa0;:</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>No. of Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb de jetons</translation>
     </message>
     <message>
         <source>Infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Illimité</translation>
     </message>
     <message>
         <source>Check for Infinite pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez pour des jetons illimités</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui commence</translation>
     </message>
     <message>
         <source>Select the colour which you want to play first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la couleur qui jouera en premier.</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <source>You can select circular or square pieces to play the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez jouer avec des jetons ronds ou carrés.</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rond</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré</translation>
     </message>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <source>Click to Start the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour commencer la partie.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer</translation>
     </message>
     <message>
         <source>Click to restart the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour relancer la partie.</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Display Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’aide</translation>
     </message>
     <message>
         <source>Another player</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre joueur</translation>
     </message>
     <message>
         <source>Computer plays Red</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ordinateur joue Rouge</translation>
     </message>
     <message>
         <source>Computer plays Green</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ordinateur joue Vert</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficile</translation>
     </message>
     <message>
         <source>Opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Adversaire</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <source>Undo move</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le coup</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>More than number of pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus que le nombre de jetons</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Less than Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins que le nombre à aligner</translation>
     </message>
     <message>
         <source>Do you want to begin a new game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous commencer une nouvelle partie&#xa0;?</translation>
     </message>
     <message>
         <source>Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer la partie</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie terminée</translation>
     </message>
     <message>
         <source>Green Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert a gagné</translation>
     </message>
     <message>
         <source>Red Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge a gagné</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Match nul</translation>
     </message>
     <message>
         <source>Play Again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejouer&#xa0;?</translation>
     </message>
 </context>
 </TS>

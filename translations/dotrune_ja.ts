@@ -5,340 +5,340 @@
     <name>CommandLine</name>
     <message>
         <source>colour</source>
-        <translation type="unfinished"></translation>
+        <translation>色</translation>
     </message>
     <message>
         <source>The computer plays this colour, and a person the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターがこの色を、人がもう一方の色を受け持ちます。</translation>
     </message>
     <message>
         <source>level</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル</translation>
     </message>
     <message>
         <source>How strongly the computer plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターの強さです。</translation>
     </message>
     <message>
         <source>A game of lines for two players</source>
-        <translation type="unfinished"></translation>
+        <translation>二人で対戦する並べゲーム</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 または %2</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>このヘルプを表示して終了します。</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョンを表示して終了します。</translation>
     </message>
     <message>
         <source>%1 %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3。</translation>
     </message>
     <message>
         <source>%1 %2: %3 (%4 when not given).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3（指定しなければ %4）。</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しない引数「%1」です。</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 が二回以上指定されています。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no value of --%2: it takes %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は --%2 の値ではありません。指定できるのは %3 です。</translation>
     </message>
 </context>
 <context>
     <name>Platform</name>
     <message>
         <source>(none: %1 is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>（なし: %1 が設定されていません）</translation>
     </message>
     <message>
         <source>cannot connect to the display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイ %1 に接続できません</translation>
     </message>
     <message>
         <source>cannot start the desktop platform on the display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスプレイ %1 でデスクトップのプラットフォームを起動できません</translation>
     </message>
     <message>
         <source>too few file descriptors: %1 free, %2 needed (raise the limit with ulimit -n)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル記述子が足りません: 空き %1、必要 %2（ulimit -n で上限を上げてください）</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリが足りません</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>空き</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>緑</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>赤</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>青</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>緑</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>赤</translation>
     </message>
     <message numerus="yes">
         <source>%n piece left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>残り %n 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pieces left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>残り %n 個</numerusform>
         </translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>盤</translation>
     </message>
     <message>
         <source>Drop in column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 列に投下</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>unlimited pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>コマは無制限</translation>
     </message>
     <message>
         <source>%1, column %2, row %3. %4 to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2 列、%3 行。%4の手番です。</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 列</translation>
     </message>
     <message>
         <source>Column %1, full</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 列、満杯</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行、%2 列</translation>
     </message>
 </context>
 <context>
     <name>frmDotrune</name>
     <message>
         <source>Shows the colour of the respective player.</source>
-        <translation type="unfinished"></translation>
+        <translation>手番のプレイヤーの色を示します。</translation>
     </message>
     <message>
         <source>Shows the number of pieces remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>残りのコマの数を示します。</translation>
     </message>
     <message>
         <source>Click to drop the piece in the respective column.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックすると、この列にコマを落とします。</translation>
     </message>
     <message>
         <source>Select the number of pieces given to each player using the up and down arrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>上下の矢印で、それぞれのプレイヤーに配るコマの数を選びます。</translation>
     </message>
     <message>
         <source>Select the number of pieces to be connected to win the game using the up and down arrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>上下の矢印で、勝つために並べるコマの数を選びます。</translation>
     </message>
     <message>
         <source>Dotrune 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Dotrune 2.0</translation>
     </message>
     <message>
         <source>Turn:</source>
-        <translation type="unfinished"></translation>
+        <translation>手番</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>投下</translation>
     </message>
     <message>
         <source>No. of Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>コマの数</translation>
     </message>
     <message>
         <source>Infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>無制限</translation>
     </message>
     <message>
         <source>Check for Infinite pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックするとコマが無制限になります</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>並べる数</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>先手</translation>
     </message>
     <message>
         <source>Select the colour which you want to play first.</source>
-        <translation type="unfinished"></translation>
+        <translation>先に打つ色を選びます。</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>緑</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>赤</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>形</translation>
     </message>
     <message>
         <source>You can select circular or square pieces to play the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>丸いコマと四角いコマのどちらで遊ぶかを選べます。</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>丸</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>四角</translation>
     </message>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Click to Start the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックするとゲームを始めます。</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し</translation>
     </message>
     <message>
         <source>Click to restart the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックするとゲームをやり直します。</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Display Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプを表示</translation>
     </message>
     <message>
         <source>Another player</source>
-        <translation type="unfinished"></translation>
+        <translation>人間</translation>
     </message>
     <message>
         <source>Computer plays Red</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターが赤</translation>
     </message>
     <message>
         <source>Computer plays Green</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターが緑</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>やさしい</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>ふつう</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>むずかしい</translation>
     </message>
     <message>
         <source>Opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>対戦相手</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム</translation>
     </message>
     <message>
         <source>Undo move</source>
-        <translation type="unfinished"></translation>
+        <translation>一手戻す</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>More than number of pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>コマの数を超えています</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>Less than Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>並べる数より少なくなっています</translation>
     </message>
     <message>
         <source>Do you want to begin a new game?</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいゲームを始めますか？</translation>
     </message>
     <message>
         <source>Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームのやり直し</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム終了</translation>
     </message>
     <message>
         <source>Green Won</source>
-        <translation type="unfinished"></translation>
+        <translation>緑の勝ち</translation>
     </message>
     <message>
         <source>Red Won</source>
-        <translation type="unfinished"></translation>
+        <translation>赤の勝ち</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>引き分け</translation>
     </message>
     <message>
         <source>Play Again?</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一度遊びますか？</translation>
     </message>
 </context>
 </TS>

@@ -5,342 +5,342 @@
     <name>CommandLine</name>
     <message>
         <source>colour</source>
-        <translation type="unfinished"></translation>
+        <translation>cor</translation>
     </message>
     <message>
         <source>The computer plays this colour, and a person the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>O computador joga com esta cor, e uma pessoa com a outra.</translation>
     </message>
     <message>
         <source>level</source>
-        <translation type="unfinished"></translation>
+        <translation>nível</translation>
     </message>
     <message>
         <source>How strongly the computer plays.</source>
-        <translation type="unfinished"></translation>
+        <translation>O quão bem o computador joga.</translation>
     </message>
     <message>
         <source>A game of lines for two players</source>
-        <translation type="unfinished"></translation>
+        <translation>Um jogo de fileiras para dois jogadores</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta ajuda e sair.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a versão e sair.</translation>
     </message>
     <message>
         <source>%1 %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3.</translation>
     </message>
     <message>
         <source>%1 %2: %3 (%4 when not given).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3 (%4 se não for indicado).</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado “%1”.</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 foi indicado mais de uma vez.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no value of --%2: it takes %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não é um valor de --%2: ele aceita %3.</translation>
     </message>
 </context>
 <context>
     <name>Platform</name>
     <message>
         <source>(none: %1 is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nenhuma: %1 não está definida)</translation>
     </message>
     <message>
         <source>cannot connect to the display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível conectar à tela %1</translation>
     </message>
     <message>
         <source>cannot start the desktop platform on the display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível iniciar a plataforma da área de trabalho na tela %1</translation>
     </message>
     <message>
         <source>too few file descriptors: %1 free, %2 needed (raise the limit with ulimit -n)</source>
-        <translation type="unfinished"></translation>
+        <translation>poucos descritores de arquivo: %1 livres, %2 necessários (aumente o limite com ulimit -n)</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>memória esgotada</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vazio</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>vermelho</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho</translation>
     </message>
     <message numerus="yes">
         <source>%n piece left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n peça restante</numerusform>
+            <numerusform>%n peças restantes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pieces left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n peça restante</numerusform>
+            <numerusform>%n peças restantes</numerusform>
         </translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiro</translation>
     </message>
     <message>
         <source>Drop in column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar na coluna %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>unlimited pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>peças ilimitadas</translation>
     </message>
     <message>
         <source>%1, column %2, row %3. %4 to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, coluna %2, linha %3. Vez do %4.</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna %1</translation>
     </message>
     <message>
         <source>Column %1, full</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna %1, cheia</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1, coluna %2</translation>
     </message>
 </context>
 <context>
     <name>frmDotrune</name>
     <message>
         <source>Shows the colour of the respective player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a cor do jogador da vez.</translation>
     </message>
     <message>
         <source>Shows the number of pieces remaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o número de peças restantes.</translation>
     </message>
     <message>
         <source>Click to drop the piece in the respective column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para soltar a peça nesta coluna.</translation>
     </message>
     <message>
         <source>Select the number of pieces given to each player using the up and down arrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha com as setas para cima e para baixo quantas peças cada jogador recebe.</translation>
     </message>
     <message>
         <source>Select the number of pieces to be connected to win the game using the up and down arrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha com as setas para cima e para baixo quantas peças é preciso conectar para vencer a partida.</translation>
     </message>
     <message>
         <source>Dotrune 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Dotrune 2.0</translation>
     </message>
     <message>
         <source>Turn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vez:</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar</translation>
     </message>
     <message>
         <source>No. of Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de peças</translation>
     </message>
     <message>
         <source>Infinite</source>
-        <translation type="unfinished"></translation>
+        <translation>Infinito</translation>
     </message>
     <message>
         <source>Check for Infinite pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque para ter peças infinitas</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Quem começa</translation>
     </message>
     <message>
         <source>Select the colour which you want to play first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a cor que você quer que jogue primeiro.</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Verm.</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>You can select circular or square pieces to play the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode jogar com peças redondas ou quadradas.</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloco</translation>
     </message>
     <message>
         <source>Begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar</translation>
     </message>
     <message>
         <source>Click to Start the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para começar a partida.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Click to restart the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para reiniciar a partida.</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Display Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a ajuda</translation>
     </message>
     <message>
         <source>Another player</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro jogador</translation>
     </message>
     <message>
         <source>Computer plays Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Computador joga com Vermelho</translation>
     </message>
     <message>
         <source>Computer plays Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Computador joga com Verde</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Médio</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil</translation>
     </message>
     <message>
         <source>Opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Adversário</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida</translation>
     </message>
     <message>
         <source>Undo move</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer jogada</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica</translation>
     </message>
     <message>
         <source>More than number of pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais que o número de peças</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Less than Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos que o número a conectar</translation>
     </message>
     <message>
         <source>Do you want to begin a new game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja começar uma nova partida?</translation>
     </message>
     <message>
         <source>Restart Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar a partida</translation>
     </message>
     <message>
         <source>Game Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim de jogo</translation>
     </message>
     <message>
         <source>Green Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde venceu</translation>
     </message>
     <message>
         <source>Red Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho venceu</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Empate</translation>
     </message>
     <message>
         <source>Play Again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogar de novo?</translation>
     </message>
 </context>
 </TS>
