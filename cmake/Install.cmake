@@ -1,7 +1,7 @@
 # Installation where Debian puts a game: the real executable with its help files and translations
 # beside it in a folder of its own (the program looks for them in its own folder), a launcher that
-# links to it among the games, a manual page, the package's copyright and changelog, and what a
-# desktop needs to list and launch it.
+# links to it among the games, the manual page in English and in German, the package's copyright
+# and changelog, and what a desktop needs to list and launch it.
 
 set(DOTRUNE_INSTALL_GAMESDIR games CACHE STRING "Folder of the launcher, under the prefix")
 set(DOTRUNE_INSTALL_PRIVATEDIR lib/games/dotrune CACHE STRING
@@ -42,6 +42,7 @@ add_custom_command(
 add_custom_target(dotrune_changelog ALL DEPENDS ${DOTRUNE_CHANGELOG_GZ})
 
 install(FILES ${DOTRUNE_MANPAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${DOTRUNE_MANPAGE_DE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man6)
 # The copyright and the lintian overrides are the Debian package's, which debhelper installs from
 # debian/ to the same places.
 install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${DOTRUNE_CHANGELOG_GZ} DESTINATION ${DOTRUNE_INSTALL_DOCDIR})

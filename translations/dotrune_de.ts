@@ -55,6 +55,104 @@
         <source>&apos;%1&apos; is no value of --%2: it takes %3.</source>
         <translation>„%1“ ist kein Wert von --%2: erlaubt sind %3.</translation>
     </message>
+    <message>
+        <source>the computer plays Red</source>
+        <translation>der Computer spielt Rot</translation>
+    </message>
+    <message>
+        <source>the computer plays Green</source>
+        <translation>der Computer spielt Grün</translation>
+    </message>
+    <message>
+        <source>like a beginner</source>
+        <translation>wie ein Anfänger</translation>
+    </message>
+    <message>
+        <source>a few moves ahead</source>
+        <translation>ein paar Züge voraus</translation>
+    </message>
+    <message>
+        <source>as far ahead as it can see in its time</source>
+        <translation>so weit voraus, wie es in seiner Zeit sehen kann</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>Left arrow, Right arrow</source>
+        <translation>Pfeil links, Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>move the column cursor one column to the left or right</source>
+        <translation>bewegen den Spaltenzeiger eine Spalte nach links oder rechts</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Pfeil unten</translation>
+    </message>
+    <message>
+        <source>drops a piece in the cursor&apos;s column</source>
+        <translation>wirft einen Stein in die Spalte des Zeigers</translation>
+    </message>
+    <message>
+        <source>1 to 9, 0</source>
+        <translation>1 bis 9, 0</translation>
+    </message>
+    <message>
+        <source>drop a piece in columns 1 to 9 (0 in column 10)</source>
+        <translation>werfen einen Stein in die Spalten 1 bis 9 (0 in Spalte 10)</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>opens the help, as the ? button does</source>
+        <translation>öffnet die Hilfe, wie die Schaltfläche ? es tut</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>begins a game, as Begin does; during a game it restarts, as Restart does, after asking</source>
+        <translation>beginnt eine Partie, wie Beginnen es tut; während einer Partie startet es nach einer Rückfrage neu, wie Neustart es tut</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>closes the window and ends the program, as its close button does</source>
+        <translation>schließt das Fenster und beendet das Programm, wie sein Schließknopf es tut</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Strg+Z</translation>
+    </message>
+    <message>
+        <source>takes the last move back, and against the computer its reply with it</source>
+        <translation>nimmt den letzten Zug zurück, gegen den Computer mitsamt seiner Antwort</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>shows a hint: the column cursor moves to the column to play</source>
+        <translation>zeigt einen Tipp: Der Spaltenzeiger springt in die Spalte, die zu spielen ist</translation>
+    </message>
+</context>
+<context>
+    <name>ManualPage</name>
+    <message>
+        <source>The %1 is one of:</source>
+        <translation>Mögliche Werte für %1:</translation>
+    </message>
+    <message>
+        <source>Without this option, %1.</source>
+        <translation>Ohne diese Option gilt %1.</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>

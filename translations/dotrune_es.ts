@@ -55,6 +55,104 @@
         <source>&apos;%1&apos; is no value of --%2: it takes %3.</source>
         <translation>«%1» no es un valor de --%2: admite %3.</translation>
     </message>
+    <message>
+        <source>the computer plays Red</source>
+        <translation>el ordenador juega con Rojo</translation>
+    </message>
+    <message>
+        <source>the computer plays Green</source>
+        <translation>el ordenador juega con Verde</translation>
+    </message>
+    <message>
+        <source>like a beginner</source>
+        <translation>como un principiante</translation>
+    </message>
+    <message>
+        <source>a few moves ahead</source>
+        <translation>unas cuantas jugadas por delante</translation>
+    </message>
+    <message>
+        <source>as far ahead as it can see in its time</source>
+        <translation>tan lejos como alcanza a ver en su tiempo</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>Left arrow, Right arrow</source>
+        <translation>Flecha izquierda, flecha derecha</translation>
+    </message>
+    <message>
+        <source>move the column cursor one column to the left or right</source>
+        <translation>mueven el cursor de columna una columna a la izquierda o a la derecha</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Flecha abajo</translation>
+    </message>
+    <message>
+        <source>drops a piece in the cursor&apos;s column</source>
+        <translation>suelta una ficha en la columna del cursor</translation>
+    </message>
+    <message>
+        <source>1 to 9, 0</source>
+        <translation>1 a 9, 0</translation>
+    </message>
+    <message>
+        <source>drop a piece in columns 1 to 9 (0 in column 10)</source>
+        <translation>sueltan una ficha en las columnas 1 a 9 (el 0, en la columna 10)</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>opens the help, as the ? button does</source>
+        <translation>abre la ayuda, como el botón ?</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>begins a game, as Begin does; during a game it restarts, as Restart does, after asking</source>
+        <translation>empieza una partida, como Empezar; durante una partida la reinicia, como Reiniciar, tras preguntar</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>closes the window and ends the program, as its close button does</source>
+        <translation>cierra la ventana y termina el programa, como su botón de cerrar</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>takes the last move back, and against the computer its reply with it</source>
+        <translation>deshace la última jugada y, contra el ordenador, también su respuesta</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>shows a hint: the column cursor moves to the column to play</source>
+        <translation>da una pista: el cursor de columna va a la columna que hay que jugar</translation>
+    </message>
+</context>
+<context>
+    <name>ManualPage</name>
+    <message>
+        <source>The %1 is one of:</source>
+        <translation>Valores posibles de %1:</translation>
+    </message>
+    <message>
+        <source>Without this option, %1.</source>
+        <translation>Sin esta opción, %1.</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>

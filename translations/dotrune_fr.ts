@@ -55,6 +55,104 @@
         <source>&apos;%1&apos; is no value of --%2: it takes %3.</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas une valeur de --%2&#xa0;: elle accepte %3.</translation>
     </message>
+    <message>
+        <source>the computer plays Red</source>
+        <translation>l’ordinateur joue Rouge</translation>
+    </message>
+    <message>
+        <source>the computer plays Green</source>
+        <translation>l’ordinateur joue Vert</translation>
+    </message>
+    <message>
+        <source>like a beginner</source>
+        <translation>comme un débutant</translation>
+    </message>
+    <message>
+        <source>a few moves ahead</source>
+        <translation>quelques coups à l’avance</translation>
+    </message>
+    <message>
+        <source>as far ahead as it can see in its time</source>
+        <translation>aussi loin qu’il peut voir dans le temps imparti</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>Left arrow, Right arrow</source>
+        <translation>Flèche gauche, flèche droite</translation>
+    </message>
+    <message>
+        <source>move the column cursor one column to the left or right</source>
+        <translation>déplacent le curseur de colonne d’une colonne vers la gauche ou la droite</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Flèche bas</translation>
+    </message>
+    <message>
+        <source>drops a piece in the cursor&apos;s column</source>
+        <translation>lâche un jeton dans la colonne du curseur</translation>
+    </message>
+    <message>
+        <source>1 to 9, 0</source>
+        <translation>1 à 9, 0</translation>
+    </message>
+    <message>
+        <source>drop a piece in columns 1 to 9 (0 in column 10)</source>
+        <translation>lâchent un jeton dans les colonnes 1 à 9 (0 dans la colonne 10)</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>opens the help, as the ? button does</source>
+        <translation>ouvre l’aide, comme le bouton ?</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>begins a game, as Begin does; during a game it restarts, as Restart does, after asking</source>
+        <translation>commence une partie, comme Commencer ; pendant une partie, relance après confirmation, comme Relancer</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>closes the window and ends the program, as its close button does</source>
+        <translation>ferme la fenêtre et quitte le programme, comme son bouton de fermeture</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>takes the last move back, and against the computer its reply with it</source>
+        <translation>reprend le dernier coup, et contre l’ordinateur sa réponse avec</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>shows a hint: the column cursor moves to the column to play</source>
+        <translation>donne un indice : le curseur de colonne va sur la colonne à jouer</translation>
+    </message>
+</context>
+<context>
+    <name>ManualPage</name>
+    <message>
+        <source>The %1 is one of:</source>
+        <translation>Valeurs possibles de %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Without this option, %1.</source>
+        <translation>Sans cette option&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>

@@ -55,6 +55,104 @@
         <source>&apos;%1&apos; is no value of --%2: it takes %3.</source>
         <translation>「%1」は --%2 の値ではありません。指定できるのは %3 です。</translation>
     </message>
+    <message>
+        <source>the computer plays Red</source>
+        <translation>コンピューターが赤を受け持つ</translation>
+    </message>
+    <message>
+        <source>the computer plays Green</source>
+        <translation>コンピューターが緑を受け持つ</translation>
+    </message>
+    <message>
+        <source>like a beginner</source>
+        <translation>初心者のように打つ</translation>
+    </message>
+    <message>
+        <source>a few moves ahead</source>
+        <translation>数手先まで読む</translation>
+    </message>
+    <message>
+        <source>as far ahead as it can see in its time</source>
+        <translation>持ち時間の中で読めるかぎり先まで読む</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>Left arrow, Right arrow</source>
+        <translation>左矢印、右矢印</translation>
+    </message>
+    <message>
+        <source>move the column cursor one column to the left or right</source>
+        <translation>列カーソルを左または右へ一列動かします</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>下矢印</translation>
+    </message>
+    <message>
+        <source>drops a piece in the cursor&apos;s column</source>
+        <translation>カーソルの列にコマを落とします</translation>
+    </message>
+    <message>
+        <source>1 to 9, 0</source>
+        <translation>1～9、0</translation>
+    </message>
+    <message>
+        <source>drop a piece in columns 1 to 9 (0 in column 10)</source>
+        <translation>1～9 列目にコマを落とします（0 は 10 列目）</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>opens the help, as the ? button does</source>
+        <translation>? ボタンと同じく、ヘルプを開きます</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>begins a game, as Begin does; during a game it restarts, as Restart does, after asking</source>
+        <translation>開始と同じく、ゲームを始めます。ゲーム中は、やり直しと同じく、確認してからやり直します</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>closes the window and ends the program, as its close button does</source>
+        <translation>閉じるボタンと同じく、ウィンドウを閉じてプログラムを終了します</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>takes the last move back, and against the computer its reply with it</source>
+        <translation>最後の一手を取り消します。コンピューターとの対戦ではその応手も取り消します</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>shows a hint: the column cursor moves to the column to play</source>
+        <translation>ヒントを出します。列カーソルが打つべき列へ移ります</translation>
+    </message>
+</context>
+<context>
+    <name>ManualPage</name>
+    <message>
+        <source>The %1 is one of:</source>
+        <translation>%1 には次のいずれかを指定します:</translation>
+    </message>
+    <message>
+        <source>Without this option, %1.</source>
+        <translation>このオプションがなければ %1 です。</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>

@@ -55,6 +55,104 @@
         <source>&apos;%1&apos; is no value of --%2: it takes %3.</source>
         <translation>“%1” não é um valor de --%2: ele aceita %3.</translation>
     </message>
+    <message>
+        <source>the computer plays Red</source>
+        <translation>o computador joga com Vermelho</translation>
+    </message>
+    <message>
+        <source>the computer plays Green</source>
+        <translation>o computador joga com Verde</translation>
+    </message>
+    <message>
+        <source>like a beginner</source>
+        <translation>como um iniciante</translation>
+    </message>
+    <message>
+        <source>a few moves ahead</source>
+        <translation>algumas jogadas à frente</translation>
+    </message>
+    <message>
+        <source>as far ahead as it can see in its time</source>
+        <translation>tão longe quanto consegue ver no seu tempo</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>Left arrow, Right arrow</source>
+        <translation>Seta para a esquerda, seta para a direita</translation>
+    </message>
+    <message>
+        <source>move the column cursor one column to the left or right</source>
+        <translation>movem o cursor de coluna uma coluna para a esquerda ou para a direita</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Seta para baixo</translation>
+    </message>
+    <message>
+        <source>drops a piece in the cursor&apos;s column</source>
+        <translation>solta uma peça na coluna do cursor</translation>
+    </message>
+    <message>
+        <source>1 to 9, 0</source>
+        <translation>1 a 9, 0</translation>
+    </message>
+    <message>
+        <source>drop a piece in columns 1 to 9 (0 in column 10)</source>
+        <translation>soltam uma peça nas colunas 1 a 9 (o 0 na coluna 10)</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>opens the help, as the ? button does</source>
+        <translation>abre a ajuda, como o botão ?</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>begins a game, as Begin does; during a game it restarts, as Restart does, after asking</source>
+        <translation>começa uma partida, como Começar; durante uma partida a reinicia, como Reiniciar, depois de perguntar</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>closes the window and ends the program, as its close button does</source>
+        <translation>fecha a janela e termina o programa, como o botão de fechar dela</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>takes the last move back, and against the computer its reply with it</source>
+        <translation>desfaz a última jogada e, contra o computador, também a resposta dele</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>shows a hint: the column cursor moves to the column to play</source>
+        <translation>mostra uma dica: o cursor de coluna vai para a coluna a jogar</translation>
+    </message>
+</context>
+<context>
+    <name>ManualPage</name>
+    <message>
+        <source>The %1 is one of:</source>
+        <translation>Valores possíveis de %1:</translation>
+    </message>
+    <message>
+        <source>Without this option, %1.</source>
+        <translation>Sem esta opção, %1.</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>

@@ -55,6 +55,104 @@
         <source>&apos;%1&apos; is no value of --%2: it takes %3.</source>
         <translation>«%1» — недопустимое значение --%2: допустимы %3.</translation>
     </message>
+    <message>
+        <source>the computer plays Red</source>
+        <translation>компьютер играет красными</translation>
+    </message>
+    <message>
+        <source>the computer plays Green</source>
+        <translation>компьютер играет зелёными</translation>
+    </message>
+    <message>
+        <source>like a beginner</source>
+        <translation>как новичок</translation>
+    </message>
+    <message>
+        <source>a few moves ahead</source>
+        <translation>на несколько ходов вперёд</translation>
+    </message>
+    <message>
+        <source>as far ahead as it can see in its time</source>
+        <translation>так далеко, как успевает увидеть за своё время</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard</name>
+    <message>
+        <source>Left arrow, Right arrow</source>
+        <translation>Стрелка влево, стрелка вправо</translation>
+    </message>
+    <message>
+        <source>move the column cursor one column to the left or right</source>
+        <translation>сдвигают курсор столбца на один столбец влево или вправо</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Стрелка вниз</translation>
+    </message>
+    <message>
+        <source>drops a piece in the cursor&apos;s column</source>
+        <translation>бросает фишку в столбец курсора</translation>
+    </message>
+    <message>
+        <source>1 to 9, 0</source>
+        <translation>1–9, 0</translation>
+    </message>
+    <message>
+        <source>drop a piece in columns 1 to 9 (0 in column 10)</source>
+        <translation>бросают фишку в столбцы с 1-го по 9-й (0 — в 10-й)</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>opens the help, as the ? button does</source>
+        <translation>открывает справку, как кнопка ?</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>begins a game, as Begin does; during a game it restarts, as Restart does, after asking</source>
+        <translation>начинает партию, как кнопка «Начать»; во время партии начинает заново, как кнопка «Заново», спросив подтверждения</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>closes the window and ends the program, as its close button does</source>
+        <translation>закрывает окно и завершает программу, как кнопка закрытия окна</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>takes the last move back, and against the computer its reply with it</source>
+        <translation>отменяет последний ход, а против компьютера — и его ответ</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>shows a hint: the column cursor moves to the column to play</source>
+        <translation>даёт подсказку: курсор столбца переходит в столбец, куда стоит сходить</translation>
+    </message>
+</context>
+<context>
+    <name>ManualPage</name>
+    <message>
+        <source>The %1 is one of:</source>
+        <translation>Допустимые значения (%1):</translation>
+    </message>
+    <message>
+        <source>Without this option, %1.</source>
+        <translation>Без этого параметра — %1.</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>

@@ -93,6 +93,7 @@ set(paths
     usr/lib/games/dotrune/translations/dotrune_de.qm
     usr/lib/games/dotrune/translations/dotrune_ja.qm
     usr/share/man/man6/dotrune.6.gz
+    usr/share/man/de/man6/dotrune.6.gz
     usr/share/doc/dotrune/copyright
     usr/share/doc/dotrune/changelog.gz
     usr/share/doc/dotrune/changelog.Debian.gz

@@ -19,6 +19,7 @@ set(expected
     ${PRIVATEDIR}/dotrune
     ${PRIVATEDIR}/DotruneHelp.hlp
     ${MANDIR}/man6/dotrune.6.gz
+    ${MANDIR}/de/man6/dotrune.6.gz
     ${DATADIR}/doc/dotrune/copyright
     ${DATADIR}/doc/dotrune/changelog.gz
     ${DATADIR}/lintian/overrides/dotrune
