@@ -249,6 +249,50 @@
         <source>row %1, column %2</source>
         <translation>Zeile %1, Spalte %2</translation>
     </message>
+    <message>
+        <source>in the winning line</source>
+        <translation>in der Gewinnreihe</translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3.</source>
+        <translation>%1, Spalte %2, Zeile %3.</translation>
+    </message>
+    <message>
+        <source>%1 Draw.</source>
+        <translation>%1 Unentschieden.</translation>
+    </message>
+    <message>
+        <source>%1 %2 wins: %3.</source>
+        <translation>%1 %2 gewinnt: %3.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 %2 to move.</source>
+        <translation>Zurückgenommen: %1 %2 ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1.</source>
+        <translation>Tipp: Spalte %1.</translation>
+    </message>
+    <message>
+        <source>New game. %1 moves first.</source>
+        <translation>Neue Partie. %1 beginnt.</translation>
+    </message>
+    <message>
+        <source>New game. %1 moves first: the computer.</source>
+        <translation>Neue Partie. %1 beginnt: der Computer.</translation>
+    </message>
+    <message>
+        <source>New game. %1 moves first; the computer plays %2.</source>
+        <translation>Neue Partie. %1 beginnt; der Computer spielt %2.</translation>
+    </message>
 </context>
 <context>
     <name>frmDotrune</name>

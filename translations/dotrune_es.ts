@@ -249,6 +249,50 @@
         <source>row %1, column %2</source>
         <translation>fila %1, columna %2</translation>
     </message>
+    <message>
+        <source>in the winning line</source>
+        <translation>en la línea ganadora</translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3.</source>
+        <translation>%1, columna %2, fila %3.</translation>
+    </message>
+    <message>
+        <source>%1 Draw.</source>
+        <translation>%1 Empate.</translation>
+    </message>
+    <message>
+        <source>%1 %2 wins: %3.</source>
+        <translation>%1 Gana %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 %2 to move.</source>
+        <translation>Deshecho: %1 Le toca a %2.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1.</source>
+        <translation>Pista: columna %1.</translation>
+    </message>
+    <message>
+        <source>New game. %1 moves first.</source>
+        <translation>Partida nueva. Empieza %1.</translation>
+    </message>
+    <message>
+        <source>New game. %1 moves first: the computer.</source>
+        <translation>Partida nueva. Empieza %1: el ordenador.</translation>
+    </message>
+    <message>
+        <source>New game. %1 moves first; the computer plays %2.</source>
+        <translation>Partida nueva. Empieza %1; el ordenador juega con %2.</translation>
+    </message>
 </context>
 <context>
     <name>frmDotrune</name>

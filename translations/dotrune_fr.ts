@@ -249,6 +249,50 @@
         <source>row %1, column %2</source>
         <translation>rangée %1, colonne %2</translation>
     </message>
+    <message>
+        <source>in the winning line</source>
+        <translation>dans l’alignement gagnant</translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3.</source>
+        <translation>%1, colonne %2, rangée %3.</translation>
+    </message>
+    <message>
+        <source>%1 Draw.</source>
+        <translation>%1 Match nul.</translation>
+    </message>
+    <message>
+        <source>%1 %2 wins: %3.</source>
+        <translation>%1 %2 gagne&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 %2 to move.</source>
+        <translation>Repris&#xa0;: %1 À %2 de jouer.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1.</source>
+        <translation>Indice&#xa0;: colonne %1.</translation>
+    </message>
+    <message>
+        <source>New game. %1 moves first.</source>
+        <translation>Nouvelle partie. %1 commence.</translation>
+    </message>
+    <message>
+        <source>New game. %1 moves first: the computer.</source>
+        <translation>Nouvelle partie. %1 commence&#xa0;: l’ordinateur.</translation>
+    </message>
+    <message>
+        <source>New game. %1 moves first; the computer plays %2.</source>
+        <translation>Nouvelle partie. %1 commence&#xa0;; l’ordinateur joue %2.</translation>
+    </message>
 </context>
 <context>
     <name>frmDotrune</name>

@@ -247,6 +247,50 @@
         <source>row %1, column %2</source>
         <translation>%1 行、%2 列</translation>
     </message>
+    <message>
+        <source>in the winning line</source>
+        <translation>勝ちの並び</translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3.</source>
+        <translation>%1、%2 列、%3 行。</translation>
+    </message>
+    <message>
+        <source>%1 Draw.</source>
+        <translation>%1引き分けです。</translation>
+    </message>
+    <message>
+        <source>%1 %2 wins: %3.</source>
+        <translation>%1%2の勝ち: %3。</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 から %2 まで</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 %2 to move.</source>
+        <translation>取り消し: %1 %2の手番です。</translation>
+    </message>
+    <message>
+        <source>Hint: column %1.</source>
+        <translation>ヒント: %1 列。</translation>
+    </message>
+    <message>
+        <source>New game. %1 moves first.</source>
+        <translation>新しいゲーム。%1が先手です。</translation>
+    </message>
+    <message>
+        <source>New game. %1 moves first: the computer.</source>
+        <translation>新しいゲーム。%1（コンピューター）が先手です。</translation>
+    </message>
+    <message>
+        <source>New game. %1 moves first; the computer plays %2.</source>
+        <translation>新しいゲーム。%1が先手、コンピューターは%2です。</translation>
+    </message>
 </context>
 <context>
     <name>frmDotrune</name>

@@ -249,6 +249,50 @@
         <source>row %1, column %2</source>
         <translation>linha %1, coluna %2</translation>
     </message>
+    <message>
+        <source>in the winning line</source>
+        <translation>na fileira vencedora</translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3.</source>
+        <translation>%1, coluna %2, linha %3.</translation>
+    </message>
+    <message>
+        <source>%1 Draw.</source>
+        <translation>%1 Empate.</translation>
+    </message>
+    <message>
+        <source>%1 %2 wins: %3.</source>
+        <translation>%1 %2 vence: %3.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 %2 to move.</source>
+        <translation>Desfeito: %1 Vez do %2.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1.</source>
+        <translation>Dica: coluna %1.</translation>
+    </message>
+    <message>
+        <source>New game. %1 moves first.</source>
+        <translation>Nova partida. %1 começa.</translation>
+    </message>
+    <message>
+        <source>New game. %1 moves first: the computer.</source>
+        <translation>Nova partida. %1 começa: o computador.</translation>
+    </message>
+    <message>
+        <source>New game. %1 moves first; the computer plays %2.</source>
+        <translation>Nova partida. %1 começa; o computador joga com %2.</translation>
+    </message>
 </context>
 <context>
     <name>frmDotrune</name>

@@ -251,6 +251,50 @@
         <source>row %1, column %2</source>
         <translation>ряд %1, столбец %2</translation>
     </message>
+    <message>
+        <source>in the winning line</source>
+        <translation>в выигрышной линии</translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3.</source>
+        <translation>%1, столбец %2, ряд %3.</translation>
+    </message>
+    <message>
+        <source>%1 Draw.</source>
+        <translation>%1 Ничья.</translation>
+    </message>
+    <message>
+        <source>%1 %2 wins: %3.</source>
+        <translation>%1 %2 побеждает: %3.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>от %1 до %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 %2 to move.</source>
+        <translation>Отменено: %1 Ходит %2.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1.</source>
+        <translation>Подсказка: столбец %1.</translation>
+    </message>
+    <message>
+        <source>New game. %1 moves first.</source>
+        <translation>Новая партия. Первым ходит %1.</translation>
+    </message>
+    <message>
+        <source>New game. %1 moves first: the computer.</source>
+        <translation>Новая партия. Первым ходит %1 — компьютер.</translation>
+    </message>
+    <message>
+        <source>New game. %1 moves first; the computer plays %2.</source>
+        <translation>Новая партия. Первым ходит %1; компьютер — %2.</translation>
+    </message>
 </context>
 <context>
     <name>frmDotrune</name>
