@@ -5,7 +5,7 @@
 # scalable and symbolic; the program carries no run path.
 #
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DGAMESDIR=... -DPRIVATEDIR=... -DMANDIR=... -DDATADIR=...
-#         -DAPP_ID=... -DICON_SIZES=... -DHELP_LANGUAGES=... -DLANGUAGES=... -P install_tree.cmake
+#         -DAPP_ID=... -DICON_SIZES=... -DLANGUAGES=... -P install_tree.cmake
 
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -31,13 +31,9 @@ string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
-string(REPLACE "," ";" HELP_LANGUAGES "${HELP_LANGUAGES}")
-foreach(language IN LISTS HELP_LANGUAGES)
-    list(APPEND expected ${PRIVATEDIR}/DotruneHelp.${language}.hlp)
-endforeach()
 string(REPLACE "," ";" LANGUAGES "${LANGUAGES}")
 foreach(language IN LISTS LANGUAGES)
-    list(APPEND expected ${PRIVATEDIR}/translations/dotrune_${language}.qm)
+    list(APPEND expected ${PRIVATEDIR}/DotruneHelp.${language}.hlp ${PRIVATEDIR}/translations/dotrune_${language}.qm)
 endforeach()
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
 list(SORT installed)
@@ -60,7 +56,7 @@ endif()
 
 # Each translated help names its language, as a browser and a screen reader read it (pt-BR for
 # pt_BR), and its encoding.
-foreach(language IN LISTS HELP_LANGUAGES)
+foreach(language IN LISTS LANGUAGES)
     string(REPLACE "_" "-" tag ${language})
     file(READ ${PREFIX}/${PRIVATEDIR}/DotruneHelp.${language}.hlp help)
     if(NOT help MATCHES "^<html lang=\"${tag}\">\n<head>\n<meta charset=\"utf-8\">")
