@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>%1 %2: %3.</source>
-        <translation>%1 %2&#xa0;: %3.</translation>
+        <translation>%1 Valeurs de %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>%1 %2: %3 (%4 when not given).</source>
-        <translation>%1 %2&#xa0;: %3 (%4 par défaut).</translation>
+        <translation>%1 Valeurs de %2&#xa0;: %3 (%4 par défaut).</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>

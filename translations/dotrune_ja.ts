@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>%1 %2: %3.</source>
-        <translation>%1 %2: %3。</translation>
+        <translation>%1%2: %3。</translation>
     </message>
     <message>
         <source>%1 %2: %3 (%4 when not given).</source>
-        <translation>%1 %2: %3（指定しなければ %4）。</translation>
+        <translation>%1%2: %3（指定しなければ %4）。</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
