@@ -9,7 +9,7 @@ each run it takes the time from the fork to the first top-level MapNotify (the s
 window) with the processor time used by then, and the peak resident set (VmHWM) once the last window is up: for the game its main
 window, for the bare program its one window, each SETTLE ms after the map. It prints the medians,
 their ratios and the goals: the splash mapped within 1.25 times the bare window's time, and peak
-memory within 1.2 times the bare window's. Exits 1 when a goal is missed, 2 when a run fails.
+memory within 1.15 times the bare window's. Exits 1 when a goal is missed, 2 when a run fails.
 """
 
 import argparse
@@ -21,7 +21,7 @@ import tempfile
 import time
 
 TIME_GOAL = 1.25
-MEMORY_GOAL = 1.2
+MEMORY_GOAL = 1.15
 SCREEN = "1280x1024x24"
 
 
