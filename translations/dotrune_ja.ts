@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Taken back: %1 %2 to move.</source>
-        <translation>取り消し: %1 %2の手番です。</translation>
+        <translation>取り消し: %1%2の手番です。</translation>
     </message>
     <message>
         <source>Hint: column %1.</source>
