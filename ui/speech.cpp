@@ -124,7 +124,10 @@ std::string frmDotrune::WinningLines(const MoveMade& move) const {
 
 void frmDotrune::AnnounceUndo(const std::vector<MoveMade>& taken) {
     std::string moves;
-    for (const MoveMade& move : taken) moves += (moves.empty() ? "" : " ") + MoveText(move);
+    for (const MoveMade& move : taken) {
+        if (!moves.empty()) moves += ' ';
+        moves += MoveText(move);
+    }
     announce(substitute(translate("Speech", "Taken back: %1 %2 to move."), {moves, playerName(shpTurn.backColor())}));
 }
 
