@@ -47,6 +47,16 @@ int pliesToWin(const engine::Situation& situation, int depth) {
     return score >= engine::kProven ? engine::kWin - score : 0;
 }
 
+// The situation after a piece of the player to move dropped into this column.
+engine::Situation dropped(engine::Situation situation, int column) {
+    int row = engine::kRows - 1;
+    while (situation.cells[static_cast<std::size_t>(row * engine::kColumns + column)] != engine::Cell::Empty) --row;
+    situation.cells[static_cast<std::size_t>(row * engine::kColumns + column)] =
+        situation.toMove == Player::Green ? engine::Cell::Green : engine::Cell::Red;
+    situation.toMove = other(situation.toMove);
+    return situation;
+}
+
 // A line one piece short, for each colour and each direction, and the one column that makes it.
 struct LineShort {
     const char* name;
@@ -94,6 +104,8 @@ private slots:
     void mediumPlaysAWinInOneOrThree();
     void mediumAndHardBlockALine_data();
     void mediumAndHardBlockALine();
+    void hardLosesAsLateAsItCan_data();
+    void hardLosesAsLateAsItCan();
 
 private:
     static void addWins(int maxPlies);
@@ -212,6 +224,41 @@ void TacticsTest::mediumAndHardBlockALine() {
     const engine::Situation situation = situationOf(board, mover);
     QCOMPARE(chosenColumn(situation, Level::Medium), column);
     QCOMPARE(chosenColumn(situation, Level::Hard), column);
+}
+
+// Every move loses against the best defence, some much sooner than others; with unlimited pieces.
+void TacticsTest::hardLosesAsLateAsItCan_data() {
+    QTest::addColumn<QStringList>("board");
+    QTest::addColumn<int>("plies");  // the other side's, to its win after the longest defence
+    QTest::newRow("one defence lasts, the others lose within five") << QStringList{
+        "...........", "...........", "...........", ".....R.....",
+        "G....G.....", "R.R..R...GG", "R.RG.G.RGGR", "RGGGRGRRGRG",
+    } << 9;
+    QTest::newRow("one defence lasts, at the right") << QStringList{
+        "...........", "...........", "...........", "...........",
+        "...........", "RG........G", "GRG.GR...RR", "RRG.GRR.GGG",
+    } << 9;
+    QTest::newRow("one defence lasts, in the middle") << QStringList{
+        "...........", "...........", "...........", "...........",
+        "...........", "....RG...R.", "R...GRG..G.", "RG..RGRG.G.",
+    } << 9;
+}
+
+// Red's move is one after which Green's win is as far off as it can be.
+void TacticsTest::hardLosesAsLateAsItCan() {
+    QFETCH(QStringList, board);
+    QFETCH(int, plies);
+    // Deep enough to find a win two plies later than the longest defence's.
+    const int depth = plies + 2;
+    const engine::Situation situation = situationOf(board, Player::Red, 4, 0, 0, true);
+    int longest = 0;
+    for (int column = 0; column < engine::kColumns; ++column) {
+        const int toWin = pliesToWin(dropped(situation, column), depth);
+        QVERIFY2(toWin > 0, qPrintable(QString::number(column)));
+        longest = std::max(longest, toWin);
+    }
+    QCOMPARE(longest, plies);
+    QCOMPARE(pliesToWin(dropped(situation, chosenColumn(situation, Level::Hard)), depth), plies);
 }
 
 QTEST_APPLESS_MAIN(TacticsTest)
