@@ -71,25 +71,35 @@ RootResult withMirrors(RootResult result, const Geometry& geometry) {
 
 }  // namespace
 
-static_assert(sizeof(TranspositionTable::Entry) == 16, "four entries to a cache line");
-static_assert(std::has_single_bit(TranspositionTable::kEntries), "a slot found by a mask, not a division");
+static_assert(sizeof(TranspositionTable::Bucket) == 32, "two buckets to a cache line");
+static_assert(std::has_single_bit(TranspositionTable::kBuckets), "a bucket found by a mask, not a division");
 
-TranspositionTable::TranspositionTable() : entries_(kEntries) {}
+TranspositionTable::TranspositionTable() : buckets_(kBuckets) {}
 
 void TranspositionTable::clear() {
     if (++age_ != 0) return;
-    std::fill(entries_.begin(), entries_.end(), Entry{});
+    std::fill(buckets_.begin(), buckets_.end(), Bucket{});
     age_ = 1;
 }
 
 const TranspositionTable::Entry* TranspositionTable::find(std::uint64_t key) const {
-    const Entry& entry = entries_[key & (kEntries - 1)];
-    return entry.age == age_ && entry.key == key ? &entry : nullptr;
+    const Bucket& bucket = buckets_[key & (kBuckets - 1)];
+    if (bucket.deepest.age == age_ && bucket.deepest.key == key) return &bucket.deepest;
+    if (bucket.newest.age == age_ && bucket.newest.key == key) return &bucket.newest;
+    return nullptr;
 }
 
 void TranspositionTable::store(std::uint64_t key, int score, int depth, Bound bound, int cell) {
-    entries_[key & (kEntries - 1)] = {
-        key, score, static_cast<std::int8_t>(depth), bound, static_cast<std::int8_t>(cell), age_};
+    Bucket& bucket = buckets_[key & (kBuckets - 1)];
+    const Entry entry{key, score, static_cast<std::int8_t>(depth), bound, static_cast<std::int8_t>(cell), age_};
+    Entry& deepest = bucket.deepest;
+    if (deepest.age != age_ || deepest.key == key || depth >= deepest.depth) {
+        // A deeper search of another position moves down to the newest's place.
+        if (deepest.age == age_ && deepest.key != key) bucket.newest = deepest;
+        deepest = entry;
+    } else {
+        bucket.newest = entry;
+    }
 }
 
 Search::Search(Clock clock) : clock_(std::move(clock)) {}

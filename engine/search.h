@@ -20,9 +20,10 @@ inline constexpr int kMaxPly = 128;
 inline constexpr int kProven = kWin - kMaxPly;
 inline bool isProven(int score) { return score >= kProven || score <= -kProven; }
 
-// Positions searched before, by their key: a fixed-size table, one entry per slot, the newest
-// entry replacing the old. Entries of an earlier search are told apart by their age, so that
-// clearing the table costs nothing but once every 255 searches.
+// Positions searched before, by their key: a fixed-size table of buckets of two entries, one
+// kept for the deepest search of the positions that share it, one for the newest. Entries of an
+// earlier search are told apart by their age, so that clearing the table costs nothing but once
+// every 255 searches.
 class TranspositionTable {
 public:
     enum class Bound : std::uint8_t { None, Exact, Lower, Upper };
@@ -34,10 +35,14 @@ public:
         std::int8_t cell = -1;
         std::uint8_t age = 0;  // the search that stored it
     };
+    struct Bucket {
+        Entry deepest;
+        Entry newest;
+    };
     // Small enough that the program with the computer playing stays within one and a half times
     // the memory of a bare window; at twice the size Hard gains only a few games in a hundred.
     static constexpr std::size_t kBytes = std::size_t{2} << 20;
-    static constexpr std::size_t kEntries = kBytes / sizeof(Entry);
+    static constexpr std::size_t kBuckets = kBytes / sizeof(Bucket);
 
     TranspositionTable();
     // Forgets every entry: each search starts afresh, so that the same position always gets the
@@ -47,7 +52,7 @@ public:
     void store(std::uint64_t key, int score, int depth, Bound bound, int cell);
 
 private:
-    std::vector<Entry> entries_;
+    std::vector<Bucket> buckets_;
     std::uint8_t age_ = 1;
 };
 
