@@ -82,6 +82,7 @@ Geometry::Geometry(int width, int height, int winLength, Weighing weighing)
         }
     }
     threatCode_ = {(winLength - 1) * kGreenCode, (winLength - 1) * kRedCode};
+    makingCode_ = {(winLength - 2) * kGreenCode, (winLength - 2) * kRedCode};
 
     // Fixed keys, so that the same position always searches the same way.
     std::uint64_t state = 0x5EED0F11E5ULL;
@@ -114,12 +115,17 @@ Position::Position(const Geometry& geometry)
 void Position::place(int side, int bitIndex) {
     pieces_[static_cast<std::size_t>(side)] |= bit(bitIndex);
     key_ ^= geometry_->zobrist(side, bitIndex);
-    count<true>(side, bitIndex, windowCodes_.data(), balance_, threats_);
+    Bitboard making = 0;
+    count<true>(side, bitIndex, windowCodes_.data(), balance_, threats_, making);
+    // Only a move played keeps these: a move foreseen has no use for them.
+    makings_[static_cast<std::size_t>(side)] |= making;
+    for (auto& cells : makings_) cells &= ~occupied();
 }
 
 Position::Outlook Position::outlook(int bitIndex) const {
     Outlook after{};
-    count<false>(side_, bitIndex, nullptr, after.balance, after.threats);
+    Bitboard making = 0;
+    count<false>(side_, bitIndex, nullptr, after.balance, after.threats, making);
     if (side_ == 0) after.balance = -after.balance;
     // The cell above the move's is playable next, unless the move filled the column.
     after.playable = (playable() & ~bit(bitIndex)) | (bit(bitIndex + 1) & geometry_->board());
@@ -133,7 +139,7 @@ int Position::landingCell(int column) const {
 
 void Position::play(int bitIndex) {
     assert(ply_ < static_cast<int>(undos_.size()));
-    undos_[static_cast<std::size_t>(ply_)] = {threats_, balance_};
+    undos_[static_cast<std::size_t>(ply_)] = {threats_, makings_, balance_};
     place(side_, bitIndex);
     side_ ^= 1;
     --remaining_;
@@ -148,6 +154,7 @@ void Position::undo(int bitIndex) {
     key_ ^= geometry_->zobrist(side_, bitIndex);
     const Undo& undo = undos_[static_cast<std::size_t>(ply_)];
     threats_ = undo.threats;
+    makings_ = undo.makings;
     balance_ = undo.balance;
     const int step = side_ == 0 ? Geometry::kGreenCode : Geometry::kRedCode;
     std::uint8_t* const codes = windowCodes_.data();
@@ -157,11 +164,12 @@ void Position::undo(int bitIndex) {
 
 template <bool kStore>
 void Position::count(int side, int bitIndex, std::uint8_t* codes, int& balanceAfter,
-                     std::array<Bitboard, 2>& threatsAfter) const {
+                     std::array<Bitboard, 2>& threatsAfter, Bitboard& making) const {
     // Locals throughout: the codes are bytes, and a store through a byte could be any member.
     const Geometry& geometry = *geometry_;
     const int step = side == 0 ? Geometry::kGreenCode : Geometry::kRedCode;
     const int ownThreat = geometry.threatCode(side);
+    const int ownMaking = geometry.makingCode(side);
     const Bitboard occupied = this->occupied() | bit(bitIndex);
     const int* const worth = geometry.worth().data();
     const std::uint8_t* const current = windowCodes_.data();
@@ -170,11 +178,15 @@ void Position::count(int side, int bitIndex, std::uint8_t* codes, int& balanceAf
     // that cell this side's. A window of the other side's that this piece enters had this cell
     // as its gap, so it loses nothing more.
     Bitboard gained = 0;
+    making = 0;
     for (const int window : geometry.windowsThrough(bitIndex)) {
         const int before = current[window];
         const int after = before + step;
         balance += worth[after] - worth[before];
-        if constexpr (kStore) codes[window] = static_cast<std::uint8_t>(after);
+        if constexpr (kStore) {
+            codes[window] = static_cast<std::uint8_t>(after);
+            if (after == ownMaking) making |= geometry.windowCells(window);
+        }
         if (after == ownThreat) gained |= geometry.windowCells(window) & ~occupied;
     }
     balanceAfter = balance;

@@ -99,6 +99,8 @@ public:
     const std::array<int, kCodes>& worth() const { return worth_; }
     // The code of a window that one side fills but for one cell, with none of the other's.
     int threatCode(int side) const { return threatCode_[static_cast<std::size_t>(side)]; }
+    // The code of a window that one side fills but for two cells, with none of the other's.
+    int makingCode(int side) const { return makingCode_[static_cast<std::size_t>(side)]; }
     Bitboard windowCells(int window) const { return windowCells_[static_cast<std::size_t>(window)]; }
     std::uint64_t zobrist(int side, int bitIndex) const {
         return zobrist_[static_cast<std::size_t>(side)][static_cast<std::size_t>(bitIndex)];
@@ -118,6 +120,7 @@ private:
     int windowCount_ = 0;
     std::vector<Bitboard> windowCells_;
     std::array<int, 2> threatCode_{};
+    std::array<int, 2> makingCode_{};
     std::vector<int> windowStart_;
     std::vector<int> windowsThrough_;
     int weighingSide_ = 0;
@@ -145,6 +148,10 @@ public:
     std::uint64_t key() const { return key_; }
     // The empty cells where a side would complete a line, kept up to date move by move.
     Bitboard threats(int side) const { return threats_[static_cast<std::size_t>(side)]; }
+    // The empty cells where a piece of a side would make a threat, as far as the windows that
+    // came to be two pieces short show them: a cell stays after the other side has entered such a
+    // window. A hint for ordering moves, quick to keep, never a fact.
+    Bitboard makings(int side) const { return makings_[static_cast<std::size_t>(side)]; }
     // The windows' worth (see Geometry::worth), from the side to move's point of view.
     int balance() const { return side_ == 0 ? balance_ : -balance_; }
 
@@ -174,11 +181,12 @@ public:
 
 private:
     // A piece added to the windows through its cell, their codes written to `codes` or only
-    // looked at: the balance after it, from Green's point of view, and both sides' winning cells.
-    // The results may be the position's own balance and cells.
+    // looked at: the balance after it, from Green's point of view, both sides' winning cells, and
+    // (when stored) the cells of the windows it leaves two pieces short. The results may be the
+    // position's own balance and cells.
     template <bool kStore>
-    void count(int side, int bitIndex, std::uint8_t* codes, int& balanceAfter,
-               std::array<Bitboard, 2>& threatsAfter) const;
+    void count(int side, int bitIndex, std::uint8_t* codes, int& balanceAfter, std::array<Bitboard, 2>& threatsAfter,
+               Bitboard& making) const;
 
     const Geometry* geometry_;
     std::array<Bitboard, 2> pieces_{};
@@ -189,10 +197,12 @@ private:
     int balance_ = 0;  // Green's windows' worth minus Red's
     std::vector<std::uint8_t> windowCodes_;
     std::array<Bitboard, 2> threats_{};
+    std::array<Bitboard, 2> makings_{};
     // What came before each move, for undo(): the winning cells are quicker put back than worked
     // out again from the windows (a cell may be won through several), and so is the balance.
     struct Undo {
         std::array<Bitboard, 2> threats;
+        std::array<Bitboard, 2> makings;
         int balance;
     };
     std::array<Undo, Geometry::kMaxWidth * Geometry::kMaxHeight + 1> undos_{};

@@ -14,6 +14,8 @@ constexpr int kInfinity = kWin + 1;
 static_assert(std::has_single_bit(kPollPositions), "polled by a mask");
 constexpr std::uint64_t kPollMask = kPollPositions - 1;
 constexpr int kKillerRank = 1 << 29;
+// A move that makes a threat comes before the killers: threats decide games.
+constexpr int kThreatRank = 1 << 30;
 // A move's key when ordering: its rank, above its column's nearness to the centre, above its
 // cell; so that one comparison orders by rank and breaks ties centre first.
 constexpr int kCellBits = 7;
@@ -125,11 +127,13 @@ int Search::rankMoves(const Position& position, Bitboard moves, std::array<std::
     const Geometry& geometry = position.geometry();
     const auto& killers = killers_[static_cast<std::size_t>(position.ply())];
     const auto& history = history_[static_cast<std::size_t>(position.toMove())];
+    const Bitboard making = position.makings(position.toMove());
     int count = 0;
     for (; moves != 0; moves &= moves - 1) {
         const int index = lowestBit(moves);
         int rank = static_cast<int>(std::min<std::uint32_t>(history[static_cast<std::size_t>(index)], kKillerRank - 1));
         if (index == killers[0] || index == killers[1]) rank = kKillerRank + (index == killers[0] ? 1 : 0);
+        if ((making & bit(index)) != 0) rank += kThreatRank;
         keys[static_cast<std::size_t>(count++)] =
             (static_cast<std::uint64_t>(rank) << (kCentreBits + kCellBits)) |
             (static_cast<std::uint64_t>(geometry.centreRank(index)) << kCellBits) | static_cast<std::uint64_t>(index);
