@@ -1,0 +1,28 @@
+# Fails when a Linguist source is not what lupdate makes of the code: a text of the code missing,
+# a text the code no longer has, or a translation left unfinished. Run as:
+#   cmake -DLUPDATE=<lupdate> -DSOURCES=<list file> -DTS_FILES=<a.ts,b.ts> -DWORK=<folder> -P complete.cmake
+string(REPLACE "," ";" TS_FILES "${TS_FILES}")
+file(MAKE_DIRECTORY ${WORK})
+set(problems "")
+foreach(ts IN LISTS TS_FILES)
+    get_filename_component(name ${ts} NAME)
+    configure_file(${ts} ${WORK}/${name} COPYONLY)
+    execute_process(COMMAND ${LUPDATE} -silent -locations none -no-obsolete @${SOURCES} -ts ${WORK}/${name}
+                    RESULT_VARIABLE status ERROR_VARIABLE errors)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "lupdate failed on ${name}: ${errors}")
+    endif()
+    file(READ ${ts} committed)
+    file(READ ${WORK}/${name} updated)
+    if(NOT committed STREQUAL updated)
+        string(APPEND problems "\n  ${name} is not up to date with the code's texts: build the target update_translations")
+    endif()
+    string(REGEX MATCHALL "<source>[^<]*</source>\n *<translation type=\"unfinished\"" unfinished "${updated}")
+    foreach(entry IN LISTS unfinished)
+        string(REGEX REPLACE "<source>([^<]*)</source>.*" "\\1" text "${entry}")
+        string(APPEND problems "\n  ${name}: \"${text}\" is unfinished")
+    endforeach()
+endforeach()
+if(problems)
+    message(FATAL_ERROR "The translations are not complete:${problems}")
+endif()
