@@ -20,6 +20,9 @@ class FormObserver {
 public:
     // Something happened that people who cannot see the window should hear at once.
     virtual void announced(const std::string& text) = 0;
+    virtual void captionChanged() = 0;
+    // What the controls' spoken names are made of has changed, beyond their own properties.
+    virtual void namesChanged() = 0;
 
 protected:
     ~FormObserver() = default;
@@ -40,7 +43,11 @@ public:
     Program& program() const { return program_; }
 
     const std::string& caption() const { return caption_; }
-    void setCaption(std::string text) { caption_ = std::move(text); }
+    void setCaption(std::string text) {
+        if (text == caption_) return;
+        caption_ = std::move(text);
+        if (observer_) observer_->captionChanged();
+    }
     Twips clientWidth() const { return clientWidth_; }
     Twips clientHeight() const { return clientHeight_; }
     void setClientSize(Twips width, Twips height) {
@@ -107,6 +114,10 @@ public:
         if (observer_) observer_->announced(text);
     }
     void setObserver(FormObserver* observer) { observer_ = observer; }
+    // Something that the controls' spoken names are made of has changed: they are told anew.
+    void namesChanged() {
+        if (observer_) observer_->namesChanged();
+    }
     // A name for the grid of controls with a grid place.
     const std::string& gridName() const { return gridName_; }
     void setGridName(std::string name) { gridName_ = std::move(name); }

@@ -293,6 +293,10 @@
         <source>New game. %1 moves first; the computer plays %2.</source>
         <translation>Neue Partie. %1 beginnt; der Computer spielt %2.</translation>
     </message>
+    <message>
+        <source>%1, computer, %2</source>
+        <translation>%1, Computer, %2</translation>
+    </message>
 </context>
 <context>
     <name>frmDotrune</name>
@@ -483,6 +487,22 @@
     <message>
         <source>Play Again?</source>
         <translation>Noch eine Partie?</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>schwer</translation>
+    </message>
+    <message>
+        <source>%1 — %2: computer, %3</source>
+        <translation>%1 — %2: Computer, %3</translation>
     </message>
 </context>
 </TS>

@@ -293,6 +293,10 @@
         <source>New game. %1 moves first; the computer plays %2.</source>
         <translation>Partida nueva. Empieza %1; el ordenador juega con %2.</translation>
     </message>
+    <message>
+        <source>%1, computer, %2</source>
+        <translation>%1, ordenador, %2</translation>
+    </message>
 </context>
 <context>
     <name>frmDotrune</name>
@@ -483,6 +487,22 @@
     <message>
         <source>Play Again?</source>
         <translation>¿Otra partida?</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>fácil</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>medio</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difícil</translation>
+    </message>
+    <message>
+        <source>%1 — %2: computer, %3</source>
+        <translation>%1 — %2: ordenador, %3</translation>
     </message>
 </context>
 </TS>

@@ -293,6 +293,10 @@
         <source>New game. %1 moves first; the computer plays %2.</source>
         <translation>Nouvelle partie. %1 commence&#xa0;; l’ordinateur joue %2.</translation>
     </message>
+    <message>
+        <source>%1, computer, %2</source>
+        <translation>%1, ordinateur, %2</translation>
+    </message>
 </context>
 <context>
     <name>frmDotrune</name>
@@ -483,6 +487,22 @@
     <message>
         <source>Play Again?</source>
         <translation>Rejouer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>moyen</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difficile</translation>
+    </message>
+    <message>
+        <source>%1 — %2: computer, %3</source>
+        <translation>%1 — %2 : ordinateur, %3</translation>
     </message>
 </context>
 </TS>

@@ -291,6 +291,10 @@
         <source>New game. %1 moves first; the computer plays %2.</source>
         <translation>新しいゲーム。%1が先手、コンピューターは%2です。</translation>
     </message>
+    <message>
+        <source>%1, computer, %2</source>
+        <translation>%1、コンピューター、%2</translation>
+    </message>
 </context>
 <context>
     <name>frmDotrune</name>
@@ -481,6 +485,22 @@
     <message>
         <source>Play Again?</source>
         <translation>もう一度遊びますか？</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>やさしい</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>ふつう</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>むずかしい</translation>
+    </message>
+    <message>
+        <source>%1 — %2: computer, %3</source>
+        <translation>%1 — %2：コンピューター、%3</translation>
     </message>
 </context>
 </TS>

@@ -293,6 +293,10 @@
         <source>New game. %1 moves first; the computer plays %2.</source>
         <translation>Nova partida. %1 começa; o computador joga com %2.</translation>
     </message>
+    <message>
+        <source>%1, computer, %2</source>
+        <translation>%1, computador, %2</translation>
+    </message>
 </context>
 <context>
     <name>frmDotrune</name>
@@ -483,6 +487,22 @@
     <message>
         <source>Play Again?</source>
         <translation>Jogar de novo?</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>fácil</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>médio</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difícil</translation>
+    </message>
+    <message>
+        <source>%1 — %2: computer, %3</source>
+        <translation>%1 — %2: computador, %3</translation>
     </message>
 </context>
 </TS>

@@ -295,6 +295,10 @@
         <source>New game. %1 moves first; the computer plays %2.</source>
         <translation>Новая партия. Первым ходит %1; компьютер — %2.</translation>
     </message>
+    <message>
+        <source>%1, computer, %2</source>
+        <translation>%1, компьютер, %2</translation>
+    </message>
 </context>
 <context>
     <name>frmDotrune</name>
@@ -485,6 +489,22 @@
     <message>
         <source>Play Again?</source>
         <translation>Сыграть ещё раз?</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>лёгкий</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>средний</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>сложный</translation>
+    </message>
+    <message>
+        <source>%1 — %2: computer, %3</source>
+        <translation>%1 — %2: компьютер, %3</translation>
     </message>
 </context>
 </TS>

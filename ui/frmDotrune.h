@@ -19,6 +19,7 @@
 #include "toolkit/shapes.h"
 #include "toolkit/textbox.h"
 #include "toolkit/timer.h"
+#include "toolkit/translate.h"
 #include "toolkit/updown.h"
 #include "engine/thinker.h"
 #include "rules/board.h"
@@ -30,6 +31,8 @@ class frmDotrune : public toolkit::Form {
 public:
     explicit frmDotrune(toolkit::Program& program);
     ~frmDotrune() override;
+
+    static constexpr const char* kTitle = QT_TRANSLATE_NOOP("frmDotrune", "Dotrune 2.0");
 
     toolkit::Label lblTurn;
     toolkit::Shape shpTurn;
@@ -154,6 +157,11 @@ public:
     bool ComputerToMove() const;
     // The colour the computer plays, if it plays.
     std::optional<toolkit::Colour> ComputerColour() const;
+    // The level chosen, in words: "easy", "medium" or "hard".
+    std::string LevelWords() const;
+    // While the computer plays a colour, the title says which and at what level, and so does
+    // the name of that colour's counter.
+    void ShowWhoPlays();
     // The game as the engine sees it, read from the controls.
     engine::Situation ReadSituation() const;
 

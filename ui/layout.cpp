@@ -114,7 +114,7 @@ void setUpButton(toolkit::CommandButton& button, const Rect& r, const char* capt
 }  // namespace
 
 frmDotrune::frmDotrune(toolkit::Program& program) : Form(program), CommonDialog(program) {
-    setCaption(toolkit::translate("frmDotrune", "Dotrune 2.0"));
+    setCaption(toolkit::translate("frmDotrune", kTitle));
     setClientSize(kClientWidth, kClientHeight);
     setBackColor(kPaleYellow);
     setIcon(":/dotrune/dotrune.png");

@@ -25,6 +25,8 @@ const char* const kOpponentCaptions[] = {QT_TRANSLATE_NOOP("frmDotrune", "Anothe
 const char* const kLevelCaptions[] = {QT_TRANSLATE_NOOP("frmDotrune", "Easy"),
                                       QT_TRANSLATE_NOOP("frmDotrune", "Medium"),
                                       QT_TRANSLATE_NOOP("frmDotrune", "Hard")};
+const char* const kLevelWords[] = {QT_TRANSLATE_NOOP("frmDotrune", "easy"), QT_TRANSLATE_NOOP("frmDotrune", "medium"),
+                                   QT_TRANSLATE_NOOP("frmDotrune", "hard")};
 
 // The place of an option's value in its list of values, as the command line gave it.
 std::optional<Index> valueGiven(const toolkit::Arguments& given, const toolkit::Option& option) {
@@ -88,6 +90,7 @@ void frmDotrune::SetUpOpponent() {
     const std::optional<Index> computer = valueGiven(given, options::kOptions[options::kComputer]);
     check(mnuOpponent, computer ? static_cast<Index>(*computer + 1) : kAnotherPlayer);
     check(mnuLevel, valueGiven(given, options::kOptions[options::kLevel]).value_or(kMedium));
+    ShowWhoPlays();
     setContextMenu(&mnuContext);
     menuRequested.connect([this] { Form_MenuRequested(); });
 
@@ -107,9 +110,32 @@ void frmDotrune::Form_MenuRequested() {
     popupMenu(mnuContext);
 }
 
-void frmDotrune::mnuOpponent_Click(Index index) { check(mnuOpponent, index); }
+void frmDotrune::mnuOpponent_Click(Index index) {
+    check(mnuOpponent, index);
+    ShowWhoPlays();
+}
 
-void frmDotrune::mnuLevel_Click(Index index) { check(mnuLevel, index); }
+void frmDotrune::mnuLevel_Click(Index index) {
+    check(mnuLevel, index);
+    ShowWhoPlays();
+}
+
+std::string frmDotrune::LevelWords() const {
+    return toolkit::translate("frmDotrune", kLevelWords[static_cast<std::size_t>(checkedOf(mnuLevel))]);
+}
+
+void frmDotrune::ShowWhoPlays() {
+    const std::string title = toolkit::translate("frmDotrune", kTitle);
+    const std::optional<toolkit::Colour> computer = ComputerColour();
+    if (computer) {
+        const std::string colour = toolkit::translate("frmDotrune", *computer == kGreen ? "Green" : "Red");
+        setCaption(toolkit::substitute(toolkit::translate("frmDotrune", "%1 — %2: computer, %3"),
+                                       {title, colour, LevelWords()}));
+    } else {
+        setCaption(title);
+    }
+    namesChanged();
+}
 
 std::optional<toolkit::Colour> frmDotrune::ComputerColour() const {
     switch (checkedOf(mnuOpponent)) {

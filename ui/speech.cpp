@@ -48,8 +48,12 @@ void frmDotrune::SetUpSpokenNames() {
     auto counter = [this](const toolkit::Label& label, Colour player) {
         return [this, &label, player] {
             const bool unlimited = chkInfinite.value() != 0 && InPlay();
+            const std::string who =
+                ComputerColour() == player
+                    ? substitute(translate("Speech", "%1, computer, %2"), {playerName(player), LevelWords()})
+                    : playerName(player);
             return substitute(translate("Speech", "%1: %2"),
-                              {playerName(player),
+                              {who,
                                unlimited ? translate("Speech", "unlimited pieces") : piecesLeft(label.caption())});
         };
     };

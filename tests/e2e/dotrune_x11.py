@@ -9,9 +9,9 @@ game     Begin, then Green and Red drop in turn until Green has four in column 0
          blue, "Game Over" boxes follow, and No at the second one ends the program with status 0
 help     "?" opens the help viewer beside the main window, a second press opens no second one,
          and the game stays playable while it is open
-computer started with --computer red: after Begin and each of Green's pieces the computer
-         drops a red one after a short pause, and Restart answered OK during that pause
-         cancels its move
+computer started with --computer red: the title says "Red: computer, medium" after the game's
+         name; after Begin and each of Green's pieces the computer drops a red one after a
+         short pause, and Restart answered OK during that pause cancels its move
 keys     the whole game from the keyboard: F1 opens the help and Escape closes it, Ctrl+N begins,
          the digits drop (the column cursor's frame shows on the label), Green wins in column 1,
          Return and "n" answer the boxes and the program ends with status 0
@@ -491,7 +491,8 @@ def red_pieces(picture):
 
 
 def against_the_computer(game):
-    main = game.window(MAIN_TITLE)
+    # The title says who the computer is.
+    main = game.window(MAIN_TITLE + " \N{EM DASH} Red: computer, medium")
     needs_screenshots()
     main.click(BEGIN)
     # No four of Green's in a line, nor three of Red's replies.

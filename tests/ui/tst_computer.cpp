@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QTest>
 
 #include "tests/ui/computerwindow.h"
@@ -24,6 +25,9 @@ private slots:
     void commandLineChoosesTheOpponentAndLevel_data();
     void commandLineChoosesTheOpponentAndLevel();
     void withoutTheComputerNothingWaits();
+    void titleAndCounterSayWhoPlays_data();
+    void titleAndCounterSayWhoPlays();
+    void titleFollowsTheMenu();
 };
 
 void ComputerTest::wholeGameAgainstEachLevel_data() {
@@ -239,6 +243,60 @@ void ComputerTest::withoutTheComputerNothingWaits() {
     game.drops({3, 4});
     QCOMPARE(piecesOn(game.form), 2);
     QVERIFY(game.program.timers.empty());
+}
+
+void ComputerTest::titleAndCounterSayWhoPlays_data() {
+    QTest::addColumn<toolkit::Arguments>("arguments");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("green");
+    QTest::addColumn<QString>("red");
+    QTest::newRow("no computer") << toolkit::Arguments{{"level", "hard"}} << "Dotrune 2.0"
+                                 << "Green: 20 pieces left"
+                                 << "Red: 20 pieces left";
+    QTest::newRow("red, hard") << toolkit::Arguments{{"computer", "red"}, {"level", "hard"}}
+                               << "Dotrune 2.0 — Red: computer, hard"
+                               << "Green: 20 pieces left"
+                               << "Red, computer, hard: 20 pieces left";
+    QTest::newRow("green, easy") << toolkit::Arguments{{"computer", "green"}, {"level", "easy"}}
+                                 << "Dotrune 2.0 — Green: computer, easy"
+                                 << "Green, computer, easy: 20 pieces left"
+                                 << "Red: 20 pieces left";
+}
+
+// The window's title and the computer's counter say who the computer is; without it the title is
+// the game's name alone.
+void ComputerTest::titleAndCounterSayWhoPlays() {
+    QFETCH(toolkit::Arguments, arguments);
+    QFETCH(QString, title);
+    QFETCH(QString, green);
+    QFETCH(QString, red);
+    ScriptedProgram program;
+    program.setArguments(arguments);
+    frmDotrune& form = program.load<frmDotrune>();
+    form.show();
+    QCOMPARE(program.window(form)->windowTitle(), title);
+    QCOMPARE(QString::fromStdString(form.lblGreen.accessibleName()()), green);
+    QCOMPARE(QString::fromStdString(form.lblRed.accessibleName()()), red);
+}
+
+// A choice in the menu shows at once, in the title and in the counters read, and choosing another
+// player again gives the plain title back.
+void ComputerTest::titleFollowsTheMenu() {
+    ComputerWindow game(kComputerRed, 2);
+    QCOMPARE(game.window()->windowTitle(), "Dotrune 2.0 — Red: computer, hard");
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(game.window());
+    QAccessibleInterface* redCounter = nullptr;
+    for (int i = 0; i < window->childCount(); ++i)
+        if (window->child(i)->text(QAccessible::Name).startsWith("Red")) redCounter = window->child(i);
+    QVERIFY(redCounter);
+    QCOMPARE(redCounter->text(QAccessible::Name), "Red, computer, hard: 20 pieces left");
+    game.choose(game.form.mnuOpponent[kComputerGreen]);
+    QCOMPARE(game.window()->windowTitle(), "Dotrune 2.0 — Green: computer, hard");
+    game.choose(game.form.mnuLevel[0]);
+    QCOMPARE(game.window()->windowTitle(), "Dotrune 2.0 — Green: computer, easy");
+    QCOMPARE(redCounter->text(QAccessible::Name), "Red: 20 pieces left");
+    game.choose(game.form.mnuOpponent[kAnotherPlayer]);
+    QCOMPARE(game.window()->windowTitle(), "Dotrune 2.0");
 }
 
 QTEST_MAIN(ComputerTest)

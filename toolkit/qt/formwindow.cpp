@@ -190,6 +190,12 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 
 void FormWindow::announced(const std::string& text) { accessibilityAnnounced(*this, toQString(text)); }
 
+void FormWindow::captionChanged() { setWindowTitle(toQString(form_->caption())); }
+
+void FormWindow::namesChanged() {
+    for (const Control* control : form_->controls()) accessibilityChanged(*this, *control, Property::Text);
+}
+
 void FormWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         pressed_ = windowlessAt(event->position().toPoint());

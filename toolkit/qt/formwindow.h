@@ -69,6 +69,8 @@ protected:
 private:
     void controlChanged(Control& control, Property property) override;
     void announced(const std::string& text) override;
+    void captionChanged() override;
+    void namesChanged() override;
     // Let the form give the key a meaning first; true when it did.
     bool offerKey(const QKeyEvent& event);
     ControlView& viewOf(Control& control);
