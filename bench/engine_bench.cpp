@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/outside_player.h"
 #include "engine/engine.h"
 #include "engine/position.h"
 #include "engine/search.h"
@@ -36,13 +37,24 @@ using Clock = std::chrono::steady_clock;
 struct Setting {
     const char* name;
     int winLength;
-    int pieces;
+    int pieces;  // each, or 0 for unlimited
 };
-constexpr std::array kSettings{Setting{"default (line 4, 20 pieces)", 4, 20}, Setting{"line 3", 3, 20},
-                               Setting{"line 5", 5, 20}, Setting{"line 8", 8, 20}, Setting{"5 pieces each", 4, 5}};
+constexpr int kUnlimited = 0;
+constexpr std::array kSettings{Setting{"default (line 4, 20 pieces)", 4, 20},
+                               Setting{"line 3", 3, 20},
+                               Setting{"line 5", 5, 20},
+                               Setting{"line 8", 8, 20},
+                               Setting{"5 pieces each", 4, 5},
+                               Setting{"line 6", 6, 20},
+                               Setting{"line 7", 7, 20},
+                               Setting{"50 pieces each", 4, 50},
+                               Setting{"unlimited pieces", 4, kUnlimited},
+                               Setting{"line 5, unlimited pieces", 5, kUnlimited}};
 
-enum class Kind { Random, Greedy, Easy, Medium, Hard };
-constexpr std::array kKindNames{"Random", "Greedy", "Easy", "Medium", "Hard"};
+enum class Kind { Random, Greedy, Easy, Medium, Hard, AlphaBeta };
+constexpr std::array kKindNames{"Random", "Greedy", "Easy", "Medium", "Hard", "ab:8"};
+// The outside player's depth.
+constexpr int kAlphaBetaDepth = 8;
 const char* nameOf(Kind kind) { return kKindNames[static_cast<std::size_t>(kind)]; }
 
 struct Pairing {
@@ -53,7 +65,8 @@ struct Pairing {
 // than it can hope to win against Easy, which blocks most of the time.
 constexpr std::array kPairings{Pairing{Kind::Easy, Kind::Random},   Pairing{Kind::Greedy, Kind::Easy},
                                Pairing{Kind::Medium, Kind::Greedy}, Pairing{Kind::Hard, Kind::Medium},
-                               Pairing{Kind::Hard, Kind::Greedy},   Pairing{Kind::Greedy, Kind::Random}};
+                               Pairing{Kind::Hard, Kind::Greedy},   Pairing{Kind::Greedy, Kind::Random},
+                               Pairing{Kind::Hard, Kind::AlphaBeta}};
 
 std::uint64_t mix(std::uint64_t x) {
     x += 0x9E3779B97F4A7C15ULL;
@@ -159,10 +172,11 @@ struct Score {
 
 // One game; returns 1 when `first` won, 0 for a draw, -1 when it lost.
 int playGame(const Setting& setting, const Pairing& pairing, bool firstIsGreen, std::uint64_t seed,
-             engine::Engine& engine, std::array<Times, 5>& times) {
+             engine::Engine& engine, std::array<Times, kKindNames.size()>& times) {
     Situation s;
     s.winLength = setting.winLength;
-    s.greenLeft = s.redLeft = setting.pieces;
+    s.unlimited = setting.pieces == kUnlimited;
+    s.greenLeft = s.redLeft = s.unlimited ? 0 : setting.pieces;
     std::uint64_t random = seed;
     const std::atomic<bool> stop = false;
     for (;;) {
@@ -173,6 +187,9 @@ int playGame(const Setting& setting, const Pairing& pairing, bool firstIsGreen, 
             column = randomColumn(s, random);
         } else if (kind == Kind::Greedy) {
             column = greedyColumn(s, random);
+        } else if (kind == Kind::AlphaBeta) {
+            random = mix(random);
+            column = outside::alphaBetaColumn(s, kAlphaBetaDepth, random);
         } else {
             const Level level = kind == Kind::Easy ? Level::Easy : kind == Kind::Medium ? Level::Medium : Level::Hard;
             random = mix(random);
@@ -205,14 +222,14 @@ double percentile(std::vector<double> values, double fraction) {
 
 void runMatches(int games, int threads, int onlySetting, int onlyPairing) {
     std::printf("Matches: %d games per pairing, colours alternated, %d threads\n", games, threads);
-    std::array<Times, 5> allTimes;
+    std::array<Times, kKindNames.size()> allTimes;
     double hardSeconds = 0;
     std::uint64_t hardNodes = 0;
     for (std::size_t si = 0; si < kSettings.size(); ++si) {
         if (onlySetting >= 0 && static_cast<int>(si) != onlySetting) continue;
         const Setting& setting = kSettings[si];
         std::printf("\n%s\n", setting.name);
-        std::array<Times, 5> settingTimes;
+        std::array<Times, kKindNames.size()> settingTimes;
         for (std::size_t pi = 0; pi < kPairings.size(); ++pi) {
             if (onlyPairing >= 0 && static_cast<int>(pi) != onlyPairing) continue;
             const Pairing& pairing = kPairings[pi];
@@ -223,7 +240,7 @@ void runMatches(int games, int threads, int onlySetting, int onlyPairing) {
             for (int t = 0; t < threads; ++t) {
                 workers.emplace_back([&] {
                     engine::Engine engine;
-                    std::array<Times, 5> times;
+                    std::array<Times, kKindNames.size()> times;
                     Score local;
                     for (int game = next++; game < games; game = next++) {
                         const std::uint64_t seed = mix((si << 40) ^ (pi << 32) ^ static_cast<std::uint64_t>(game));
