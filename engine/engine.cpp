@@ -80,6 +80,8 @@ constexpr auto kMediumLimit = 40ms;
 // The clock is only a safety limit, for a machine several times slower.
 constexpr std::uint64_t kHardSoftNodes = 1'500'000;
 constexpr std::uint64_t kHardNodes = 6'000'000;
+// Where the rest of the game may be solved, it tries that first, with a share of the budget.
+constexpr std::uint64_t kHardSolveNodes = 1'000'000;
 constexpr auto kHardSafetyLimit = 3s;
 
 class Random {
@@ -288,7 +290,8 @@ Thought Engine::choose(const Situation& situation, Level level, std::uint64_t se
         break;
     }
     case Level::Hard: {
-        const Limits limits{kMaxPly, std::chrono::nanoseconds::max(), kHardSafetyLimit, kHardSoftNodes, kHardNodes};
+        const Limits limits{
+            kMaxPly, std::chrono::nanoseconds::max(), kHardSafetyLimit, kHardSoftNodes, kHardNodes, kHardSolveNodes};
         const RootResult result = search_->think(position, limits, stop, geometry.centreFirst());
         // The seed chooses among the moves that are equally good.
         const auto equals = static_cast<int>(result.equals.size());

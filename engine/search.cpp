@@ -55,6 +55,10 @@ Verdict judge(int remaining, int ply, Bitboard playable, Bitboard ownWins, Bitbo
     return {false, 0, moves};
 }
 
+// The most moves left in a game that the search tries to solve before deepening: beyond them a
+// solve seldom ends within its budget.
+constexpr int kSolvableMoves = 32;
+
 // How many of the other side's moves a lost position's defence looks at: each more is some ten
 // times the work, and a third finds hardly a better defence than two against a player who
 // plays at random but for wins and blocks.
@@ -289,6 +293,19 @@ RootResult Search::think(Position& position, const Limits& limits, const std::at
         if (cells.size() == 1) return withMirrors(result, geometry);
     }
 
+    // Where the rest of the game may be within reach, it is solved first: a game won or drawn is
+    // then played perfectly.
+    if (limits.depth >= position.remaining() && position.remaining() <= kSolvableMoves &&
+        solveRoot(position, cells, limits.solveNodes, result)) {
+        if (result.score == 0) {
+            std::vector<int> traps = mostTraps(position, result.equals);
+            if (!aborted_ && !traps.empty()) result.equals = std::move(traps);
+        }
+        result.cell = result.equals.front();
+        return symmetric ? withMirrors(result, geometry) : result;
+    }
+    const std::uint64_t deepening = nodes_;
+
     const int deepest = std::min(limits.depth, position.remaining());
     for (int depth = 1; depth <= deepest; ++depth) {
         int alpha = -kInfinity;
@@ -323,7 +340,7 @@ RootResult Search::think(Position& position, const Limits& limits, const std::at
         }
         if (aborted_) break;
         result.exact = depth == position.remaining() || isProven(alpha);
-        if (result.exact || nodes_ >= limits.softNodes) break;
+        if (result.exact || nodes_ - deepening >= limits.softNodes) break;
         if (limits.soft != std::chrono::nanoseconds::max() && clock_() - start_ >= limits.soft) break;
     }
     // A lost game is lost as late as it can be: the equals are the moves that lose latest.
@@ -336,6 +353,33 @@ RootResult Search::think(Position& position, const Limits& limits, const std::at
     }
     result.cell = result.equals.front();
     return symmetric ? withMirrors(result, geometry) : result;
+}
+
+bool Search::solveRoot(Position& position, const std::vector<int>& cells, std::uint64_t budget, RootResult& result) {
+    const std::uint64_t limit = nodeLimit_;
+    nodeLimit_ = budget < limit - nodes_ ? nodes_ + budget : limit;
+    const int depth = position.remaining();
+    std::vector<int> wins;
+    std::vector<int> draws;
+    for (const int cell : cells) {
+        if (searchChild(position, cell, depth, 0, 1) > 0)
+            wins.push_back(cell);
+        else if (!aborted_ && wins.empty() && searchChild(position, cell, depth, -1, 0) >= 0)
+            draws.push_back(cell);
+        if (aborted_) break;
+    }
+    nodeLimit_ = limit;
+    if (aborted_) {
+        // Out of the solve budget: deepening goes on, unless the search was told to stop.
+        aborted_ = outOfTime() || nodes_ >= limit;
+        return false;
+    }
+    if (wins.empty() && draws.empty()) return false;
+    result.equals = wins.empty() ? draws : wins;
+    result.score = wins.empty() ? 0 : kProven;
+    result.depth = depth;
+    result.exact = true;
+    return true;
 }
 
 int Search::mostChances(Position& position, const std::vector<int>& cells, int depth) {

@@ -69,6 +69,9 @@ struct Limits {
     std::chrono::nanoseconds hard = std::chrono::nanoseconds::max();      // the iteration is abandoned
     std::uint64_t softNodes = std::numeric_limits<std::uint64_t>::max();  // no new iteration after
     std::uint64_t nodes = std::numeric_limits<std::uint64_t>::max();      // the iteration is abandoned
+    // The share of the budget that solving the rest of the game may take before deepening; the
+    // soft budget counts from the end of it.
+    std::uint64_t solveNodes = std::numeric_limits<std::uint64_t>::max();
 };
 
 struct RootResult {
@@ -118,6 +121,10 @@ private:
     // gives the other side the least chance to find its win if it sees no further than its next
     // move; the first of them when they are even.
     int mostChances(Position& position, const std::vector<int>& cells, int depth);
+    // The root's moves that win, or failing them those that draw, when the rest of the game is
+    // solved by null windows about a draw within the solve budget; false when it is not, or when
+    // every move loses (deepening then finds the one that loses latest).
+    bool solveRoot(Position& position, const std::vector<int>& cells, std::uint64_t budget, RootResult& result);
     // Whether the side to move loses by force within depth plies.
     bool lost(Position& position, int depth);
     // The chance that the other side wins, when it takes its wins and blocks our threats but

@@ -20,6 +20,7 @@ using namespace std::chrono_literals;
 // Small budgets, so that a search ends by its work, not by the end of the game.
 constexpr std::uint64_t kSoftNodes = 20'000;
 constexpr std::uint64_t kNodes = 80'000;
+constexpr std::uint64_t kSolveNodes = 20'000;
 constexpr auto kSafetyLimit = 3s;
 // A clock read once a poll, this much later each time: a machine so slow that the budget takes
 // most of the safety limit.
@@ -53,7 +54,8 @@ Searched searched(engine::Search& search, const engine::Situation& situation) {
     const engine::Geometry geometry(engine::kColumns, engine::kRows, situation.winLength);
     engine::Position position = engine::positionOf(situation, geometry);
     const std::atomic<bool> stop = false;
-    const engine::Limits limits{engine::kMaxPly, std::chrono::nanoseconds::max(), kSafetyLimit, kSoftNodes, kNodes};
+    const engine::Limits limits{engine::kMaxPly, std::chrono::nanoseconds::max(), kSafetyLimit, kSoftNodes, kNodes,
+                                kSolveNodes};
     Searched s{search.think(position, limits, stop, geometry.centreFirst()), 0};
     s.nodes = search.nodes();
     return s;

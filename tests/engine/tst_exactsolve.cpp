@@ -139,9 +139,10 @@ void ExactSolveTest::exactSearchAgreesWithBruteForce_data() {
 }
 
 // Random positions of random play, either colour first, each solved both ways: the values
-// must agree, and Hard's search to the end must know it is exact and choose a move that keeps
-// the value. The cells where either side would make a line, which the position keeps up to date
-// move by move, must be those that trying every empty cell finds, before and after each move.
+// must agree, and Hard's search, which solves such endgames by null windows before it deepens,
+// must know it is exact and choose a move that keeps the value. The cells where either side
+// would make a line, which the position keeps up to date move by move, must be those that
+// trying every empty cell finds, before and after each move.
 void ExactSolveTest::exactSearchAgreesWithBruteForce() {
     QFETCH(int, width);
     QFETCH(int, height);
@@ -184,7 +185,7 @@ void ExactSolveTest::exactSearchAgreesWithBruteForce() {
         // undoing it gives back the position before.
         const auto state = [&position] {
             return std::tuple{position.balance(), position.threats(0), position.threats(1), position.playable(),
-                              position.key(), position.toMove(), position.remaining()};
+                              position.key(),     position.toMove(),   position.remaining()};
         };
         for (int column = 0; column < width; ++column) {
             const int row = brute.landingRow(column);
@@ -213,6 +214,10 @@ void ExactSolveTest::exactSearchAgreesWithBruteForce() {
         QVERIFY(hard.exact || hard.depth == 0);
         if (hard.exact) QCOMPARE(signOf(hard.score), expected);
         QCOMPARE(brute.valueOfDrop(mover, position.remaining(), geometry.columnOf(hard.cell)), expected);
+        // Every move it holds as good as its choice, which its seed may choose instead, keeps the
+        // value too.
+        for (const int cell : hard.equals)
+            QCOMPARE(brute.valueOfDrop(mover, position.remaining(), geometry.columnOf(cell)), expected);
     }
 }
 
