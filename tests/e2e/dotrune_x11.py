@@ -289,10 +289,26 @@ class Game:
     def elapsed(self):
         return time.monotonic() - self.started
 
+    def processes(self):
+        """The program's process and those it started, such as its help viewer."""
+        parents = {}
+        for entry in os.listdir("/proc"):
+            try:
+                with open(f"/proc/{entry}/stat", encoding="ascii", errors="replace") as stat:
+                    parents[int(entry)] = int(stat.read().rpartition(")")[2].split()[1])
+            except (ValueError, OSError, IndexError):
+                continue
+        found = [self.process.pid]
+        for pid in found:
+            found += [child for child, parent in parents.items() if parent == pid and child not in found]
+        return found
+
     def windows(self):
-        """The program's mapped top-level windows."""
-        found = self.display.run("xdotool", "search", "--onlyvisible", "--pid",
-                                 str(self.process.pid), check=False).stdout.split()
+        """The program's mapped top-level windows, its help viewer's among them."""
+        found = []
+        for pid in self.processes():
+            found += self.display.run("xdotool", "search", "--onlyvisible", "--pid", str(pid),
+                                      check=False).stdout.split()
         return [w for w in (Window(self.display, wid, self.scale) for wid in found) if w.viewable]
 
     def window(self, title, timeout=10):

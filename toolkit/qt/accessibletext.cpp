@@ -77,6 +77,8 @@ public:
         state.readOnly = true;
         state.multiLine = true;
         state.invisible = !isValid() || !window_.viewer().isVisible();
+        state.focusable = true;
+        state.focused = isValid() && window_.viewer().hasFocus();
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -129,6 +131,17 @@ int HelpAccessible::indexOfChild(const QAccessibleInterface* child) const {
     if (child == document_) return 0;
     const int index = QAccessibleWidget::indexOfChild(child);
     return index < 0 ? -1 : index + 1;
+}
+
+QAccessibleInterface* HelpAccessible::focusChild() const {
+    return viewer().hasFocus() ? document_ : QAccessibleWidget::focusChild();
+}
+
+void helpTextFocused(HelpViewer& viewer) {
+    auto* window = dynamic_cast<HelpAccessible*>(QAccessible::queryAccessibleInterface(&viewer));
+    if (!window) return;
+    QAccessibleEvent focused(window->document(), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
 }
 
 }  // namespace toolkit::qt

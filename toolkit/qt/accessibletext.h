@@ -58,11 +58,18 @@ public:
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
+    // The document while the viewer has the keyboard.
+    QAccessibleInterface* focusChild() const override;
+    QAccessibleInterface* document() const { return document_; }
 
 private:
     QAccessibleInterface* document_;
     QAccessible::Id documentId_;
 };
+
+// Tell the platform that the keyboard is in the viewer's text: readers follow the focus to the
+// document, not to the window around it.
+void helpTextFocused(HelpViewer& viewer);
 
 // What a document reads as: its plain text without the characters that only mark its structure
 // (frame markers, object replacements and other private or non-characters).

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "toolkit/qt/convert.h"
+#include "toolkit/qt/helpmode.h"
 #include "toolkit/qt/platform.h"
 #include "toolkit/qt/qtprogram.h"
 #include "toolkit/qt/translations.h"
@@ -138,6 +139,9 @@ Parsed parse(int argc, char** argv, const CommandLine& commandLine, qt::Translat
 
 int run(int argc, char** argv, const CommandLine& commandLine, const std::function<void(Program&)>& start) {
     qt::Translations translations(QString::fromLocal8Bit(executableFolder()));
+    // Started again by the program to show its help: none of the command line is the players'.
+    if (qt::isHelpViewerMode() && argc > 1)
+        return qt::runHelpViewer(argv[1], fromView(commandLine.program), translations);
     Parsed parsed = parse(argc, argv, commandLine, translations);
     if (parsed.status) return *parsed.status;
     const QString name = fromView(commandLine.program);
@@ -161,6 +165,7 @@ int run(int argc, char** argv, const CommandLine& commandLine, const std::functi
     // moment with no window shown, between the splash and the main window, is not an end.
     QApplication::setQuitOnLastWindowClosed(false);
     qt::QtProgram program;
+    program.showHelpApart(QString::fromLocal8Bit(platformArgv[0]));
     program.setArguments(std::move(parsed.arguments));
     program.dispatch([&] { start(program); });
     return program.hasEnded() ? 0 : QApplication::exec();

@@ -1,8 +1,10 @@
 #include "toolkit/qt/helpviewer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
@@ -11,8 +13,12 @@
 #include <QStringDecoder>
 #include <QWindow>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
+
+#include "toolkit/qt/accessibletext.h"
+#include "toolkit/qt/htmlscan.h"
 
 namespace toolkit::qt {
 
@@ -21,6 +27,8 @@ namespace {
 constexpr int kWidth = 480;
 constexpr int kMinimumWidth = 320;
 constexpr int kMinimumHeight = 400;
+// A name that a message quotes is cut short beyond this many characters.
+constexpr qsizetype kQuotedLength = 80;
 
 bool isHtml(const QByteArray& bytes) {
     QByteArrayView text(bytes);
@@ -36,6 +44,51 @@ QString decodeHtml(const QByteArray& bytes) {
 // A native name as the viewer shows it; bytes that are not UTF-8 show as replacement characters.
 QString shown(const std::string& nativePath) { return QFile::decodeName(QByteArray::fromStdString(nativePath)); }
 
+QString translated(const char* text) { return QCoreApplication::translate("HelpViewer", text); }
+
+QString quoted(const QString& name) {
+    return name.size() <= kQuotedLength ? name : name.left(kQuotedLength - 1) + QChar(0x2026);
+}
+
+// A descriptor that closes itself.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    int get() const { return descriptor_; }
+    bool isRegularFile() const {
+        struct stat status {};
+        return descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode);
+    }
+
+private:
+    int descriptor_;
+};
+
+// Opening without blocking: a pipe or a device put where a file was, even after a check of the
+// name, opens at once and then shows for what it is on the opened descriptor.
+constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+
+// Up to limit + 1 bytes, so that a larger file shows as larger.
+QByteArray readUpTo(const Descriptor& file, qint64 limit) {
+    QByteArray bytes;
+    const qint64 wanted = limit + 1;
+    bytes.resize(wanted);
+    qint64 filled = 0;
+    while (filled < wanted) {
+        const ssize_t got = ::read(file.get(), bytes.data() + filled, static_cast<std::size_t>(wanted - filled));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        filled += got;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
 }  // namespace
 
 HelpViewer::HelpViewer() {
@@ -48,48 +101,104 @@ void HelpViewer::showFile(const QString& path) { showFile(QFile::encodeName(path
 
 void HelpViewer::showFile(const std::string& nativePath) {
     path_ = nativePath;
+    resources_.clear();
     const std::filesystem::path file(nativePath);
-    if (!file.is_absolute())
-        return showProblem(QStringLiteral("cannot be found: the program's own folder is not known"));
+    if (!file.is_absolute()) return showProblem(translated("cannot be found: the program's own folder is not known"));
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (!std::filesystem::exists(status)) return showProblem(QStringLiteral("does not exist"));
+    if (!std::filesystem::exists(status)) return showProblem(translated("does not exist"));
     // Only a regular file: opening a pipe or a device could wait for ever.
-    if (!std::filesystem::is_regular_file(status)) return showProblem(QStringLiteral("is not a file"));
-    const int descriptor = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return showProblem(QStringLiteral("cannot be read"));
-    QFile reader;
-    if (!reader.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        return showProblem(QStringLiteral("cannot be read"));
-    }
-    const QByteArray bytes = reader.read(kMaxFileSize + 1);
-    if (bytes.size() > kMaxFileSize) return showProblem(QStringLiteral("is too large to show"));
-    if (bytes.trimmed().isEmpty()) return showProblem(QStringLiteral("is empty"));
-    if (bytes.contains('\0')) return showProblem(QStringLiteral("is not a text file (HTML or Markdown)"));
+    if (!std::filesystem::is_regular_file(status)) return showProblem(translated("is not a file"));
+    const Descriptor reader(::open(nativePath.c_str(), kOpenFlags));
+    if (reader.get() < 0) return showProblem(translated("cannot be read"));
+    // What was checked by name may have been replaced since.
+    if (!reader.isRegularFile()) return showProblem(translated("is not a file"));
+    const QByteArray bytes = readUpTo(reader, kMaxFileSize);
+    if (bytes.size() > kMaxFileSize) return showProblem(translated("is too large to show"));
+    if (bytes.trimmed().isEmpty()) return showProblem(translated("is empty"));
+    if (bytes.contains('\0')) return showProblem(translated("is not a text file"));
+    if (!isHtml(bytes)) return showProblem(translated("is not an HTML file"));
+    const QString html = decodeHtml(bytes);
 
     // Pictures and links by a relative name are resolved from the file's folder.
-    setSearchPaths({shown(file.parent_path().string())});
     document()->setBaseUrl(QUrl::fromLocalFile(shown(nativePath)));
-    if (isHtml(bytes))
-        setHtml(decodeHtml(bytes));
-    else
-        setMarkdown(QString::fromUtf8(bytes));
+    if (const std::optional<QString> reason = refusal(html)) return showProblem(*reason);
+    setHtml(html);
     setWindowTitle(documentTitle().isEmpty() ? shown(file.filename().string()) : documentTitle());
+}
+
+std::optional<QString> HelpViewer::refusal(const QString& html) {
+    const HtmlDemands demands = scanHtml(html.toStdString(), kMaxDepth);
+    if (demands.depth > kMaxDepth || demands.tableDepth > kMaxTableDepth)
+        return translated("is nested too deeply to show");
+    if (demands.elements > kMaxElements || demands.longestWord > kMaxWordLength)
+        return translated("is too complex to show");
+    return readResources(demands.resources);
+}
+
+std::optional<QString> HelpViewer::readResources(const std::vector<std::string>& names) {
+    const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
+    const Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    qint64 total = 0;
+    for (const std::string& written : names) {
+        const QString name = QString::fromStdString(written);
+        const std::optional<QString> inFolder = nameInFolder(document()->baseUrl().resolved(QUrl(name)));
+        const QString notAFile = translated("refers to %1, which is not a file in its own folder").arg(quoted(name));
+        if (!inFolder) return notAFile;
+        // Not through a link, which could lead anywhere.
+        const Descriptor resource(
+            ::openat(directory.get(), QFile::encodeName(*inFolder).constData(), kOpenFlags | O_NOFOLLOW));
+        // A picture that is missing or cannot be read is left out, as the layout would.
+        if (resource.get() < 0 && errno != ELOOP) continue;
+        if (!resource.isRegularFile()) return notAFile;
+        QByteArray bytes = readUpTo(resource, kMaxResourceSize);
+        total += bytes.size();
+        if (bytes.size() > kMaxResourceSize || total > kMaxResourcesSize)
+            return translated("refers to %1, which is too large to show").arg(quoted(name));
+        resources_.emplace(*inFolder, std::move(bytes));
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> HelpViewer::nameInFolder(const QUrl& url) const {
+    const QUrl folder = document()->baseUrl().adjusted(QUrl::RemoveFilename);
+    const bool inFolder = url.isLocalFile() && !url.hasQuery() && url.adjusted(QUrl::RemoveFilename) == folder;
+    if (!inFolder || url.fileName().isEmpty()) return std::nullopt;
+    return url.fileName();
+}
+
+QVariant HelpViewer::loadResource(int, const QUrl& name) {
+    const std::optional<QString> inFolder =
+        nameInFolder(document()->baseUrl().resolved(name.adjusted(QUrl::RemoveFragment)));
+    const auto read = inFolder ? resources_.find(*inFolder) : resources_.end();
+    // Empty rather than null: for a null answer the document would open the file itself.
+    return read != resources_.end() ? read->second : QByteArray();
+}
+
+void HelpViewer::present() {
+    show();
+    raise();
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void HelpViewer::focusInEvent(QFocusEvent* event) {
+    QTextBrowser::focusInEvent(event);
+    helpTextFocused(*this);
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent* event) {
     const bool closing = (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) ||
                          (event->key() == Qt::Key_W && event->modifiers() == Qt::ControlModifier);
-    if (closing)
-        close();
-    else
-        QTextBrowser::keyPressEvent(event);
+    if (!closing) return QTextBrowser::keyPressEvent(event);
+    close();
+    if (closedByKey) closedByKey();
 }
 
 void HelpViewer::showProblem(const QString& reason) {
-    setPlainText(QStringLiteral("The help file %1 %2.").arg(shown(path_), reason));
-    setWindowTitle(QStringLiteral("Help"));
+    resources_.clear();
+    setPlainText(translated("The help file %1 %2.").arg(shown(path_), reason));
+    setWindowTitle(translated("Help"));
 }
 
 // A link to a place in the file scrolls there; a link to another local file shows that file,
@@ -131,12 +240,17 @@ QRect HelpViewer::placement(const QRect& area, const QRect& window, const QMargi
 // The viewer's own frame is not known before it is first shown; the window's, drawn by the same
 // window manager, stands in for it.
 void HelpViewer::placeBeside(const QWidget* window) {
-    const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    const QMargins windowFrame = window && window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    placeBeside(window ? window->frameGeometry() : QRect(), windowFrame, window ? window->screen() : nullptr);
+}
+
+void HelpViewer::placeBeside(const QRect& window, const QMargins& windowFrame, const QScreen* screen) {
+    if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    const QRect game = window ? window->frameGeometry() : QRect(area.center(), QSize());
+    const QRect game = window.isEmpty() ? QRect(area.center(), QSize()) : window;
     QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull() && window && window->windowHandle()) frame = window->windowHandle()->frameMargins();
+    if (frame.isNull()) frame = windowFrame;
     const QRect outer = placement(area, game, frame);
     resize(outer.size().shrunkBy(frame));
     move(outer.topLeft());

@@ -10,12 +10,16 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
+#include "toolkit/menu.h"
 #include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/formwindow.h"
+#include "toolkit/qt/helpprocess.h"
 #include "toolkit/qt/helpviewer.h"
 #include "toolkit/qt/translations.h"
 #include "toolkit/menu.h"
@@ -82,6 +86,11 @@ FormWindow* QtProgram::formWindow(const Form& form) const {
 }
 
 HelpViewer* QtProgram::helpViewer() const { return help_; }
+
+void QtProgram::showHelpApart(const QString& platformName) {
+    helpProcess_ = std::make_unique<HelpProcess>(platformName);
+    helpProcess_->closedByKey = [this] { returnFromHelp(); };
+}
 
 FormWindow* QtProgram::activeWindow() const {
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
@@ -176,18 +185,39 @@ void QtProgram::postEvent(std::function<void()> handler) {
         &clocks_, [this, handler = std::move(handler)] { dispatch(handler); }, Qt::QueuedConnection);
 }
 
-// Every help command shows the file from its top: the game asks for nothing but its contents.
+// Every help command shows the file from its top: the game asks for nothing but its contents. A
+// name that is not absolute means that the program's folder, and with it its executable, is not
+// known: the viewer here only says so, and opens nothing.
 void QtProgram::showHelp(const std::string& file, std::int16_t) {
+    // The one place where the file to show is chosen, for the viewer here and apart alike.
+    const std::string shown = localizedHelpFile(file);
+    FormWindow* beside = activeWindow();
+    helpOwner_ = beside;
+    if (helpProcess_ && std::filesystem::path(shown).is_absolute()) {
+        HelpRequest request{shown, {}, {}, {}};
+        if (beside) {
+            request.icon = toQString(beside->form() ? beside->form()->icon() : std::string());
+            request.window = beside->frameGeometry();
+            if (beside->windowHandle()) request.frame = beside->windowHandle()->frameMargins();
+        }
+        helpProcess_->show(request);
+        return;
+    }
     if (!help_) {
         help_ = new HelpViewer;
         help_->setAttribute(Qt::WA_DeleteOnClose);
-        if (const FormWindow* beside = activeWindow()) help_->setWindowIcon(beside->windowIcon());
-        help_->placeBeside(activeWindow());
+        help_->closedByKey = [this] { returnFromHelp(); };
+        if (beside) help_->setWindowIcon(beside->windowIcon());
+        help_->placeBeside(beside);
     }
-    help_->showFile(localizedHelpFile(file));
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    help_->showFile(shown);
+    help_->present();
+}
+
+void QtProgram::returnFromHelp() {
+    if (!helpOwner_ || !helpOwner_->isVisible()) return;
+    helpOwner_->raise();
+    helpOwner_->activateWindow();
 }
 
 MenuItem* QtProgram::showMenu(Form& form, const Menu& menu) {
@@ -224,6 +254,7 @@ void QtProgram::closeWindows() {
     for (const QPointer<QMessageBox>& box : boxes_)
         if (box) box->reject();
     if (help_) help_->close();
+    if (helpProcess_) helpProcess_->end();
     for (const QPointer<FormWindow>& window : windows_) {
         if (!window) continue;
         window->closeByProgram();

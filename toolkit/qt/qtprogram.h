@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +19,7 @@ class QWidget;
 namespace toolkit::qt {
 
 class FormWindow;
+class HelpProcess;
 class HelpViewer;
 
 // The program on the desktop: each shown form has a window, message boxes are real modal boxes,
@@ -29,8 +31,11 @@ public:
 
     // The window of a form that has been shown and not unloaded, or nullptr.
     QWidget* window(const Form& form) const;
-    // The help viewer while it is open, or nullptr.
+    // The help viewer while it is open in this process, or nullptr.
     HelpViewer* helpViewer() const;
+    // Show the help from now on in a process of its own, whose windows take the platform name
+    // given; without this it opens in this process.
+    void showHelpApart(const QString& platformName);
 
     // How wide a title bar must be for the whole title in the given font.
     static int titleBarWidth(const QString& title, const QFont& titleFont);
@@ -57,10 +62,14 @@ protected:
 private:
     // The window in which the players are working, to stand beside: the newest one shown.
     FormWindow* activeWindow() const;
+    // The window that opened the help takes the keyboard back, with the control that had it.
+    void returnFromHelp();
 
     std::vector<QPointer<FormWindow>> windows_;
     std::vector<QPointer<QMessageBox>> boxes_;
     QPointer<HelpViewer> help_;
+    std::unique_ptr<HelpProcess> helpProcess_;
+    QPointer<FormWindow> helpOwner_;
     QObject clocks_;
     std::unordered_map<const Timer*, QTimer*> timers_;
 };
