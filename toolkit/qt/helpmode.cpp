@@ -97,8 +97,8 @@ private:
             const QScreen* screen =
                 request.window.isEmpty() ? nullptr : QGuiApplication::screenAt(request.window.center());
             viewer_->placeBeside(request.window, request.frame, screen);
-            viewer_->closedByKey = [] {
-                const QByteArrayView reply = kClosedByKey;
+            viewer_->closedByKey = [](unsigned long keyTime) {
+                const QByteArray reply = encodeClosedByKey(keyTime);
                 // A program that has gone reads no reply.
                 [[maybe_unused]] const ssize_t written =
                     ::write(STDOUT_FILENO, reply.data(), static_cast<std::size_t>(reply.size()));

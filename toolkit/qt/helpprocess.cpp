@@ -65,9 +65,9 @@ void HelpProcess::end() {
 void HelpProcess::readReplies() {
     replies_ += process_->readAllStandardOutput();
     for (qsizetype end = replies_.indexOf('\n'); end >= 0; end = replies_.indexOf('\n')) {
-        const QByteArray reply = replies_.left(end + 1);
+        const std::optional<unsigned long> keyTime = decodeClosedByKey(QByteArrayView(replies_).first(end));
         replies_.remove(0, end + 1);
-        if (reply == kClosedByKey && closedByKey) closedByKey();
+        if (keyTime && closedByKey) closedByKey(*keyTime);
     }
     if (replies_.size() > kMaxReply) replies_.clear();
 }

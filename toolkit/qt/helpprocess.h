@@ -27,8 +27,8 @@ public:
     void end();
     bool isRunning() const;
 
-    // Called when a key, not the window's frame, closed the viewer.
-    std::function<void()> closedByKey;
+    // Called with the key's time when a key, not the window's frame, closed the viewer.
+    std::function<void(unsigned long keyTime)> closedByKey;
 
 private:
     void readReplies();

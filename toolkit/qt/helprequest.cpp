@@ -8,6 +8,7 @@ namespace toolkit::qt {
 namespace {
 
 constexpr QByteArrayView kShow = "show";
+constexpr QByteArrayView kClosedByKey = "closed-by-key ";
 // The word, the file, the icon and eight numbers.
 constexpr qsizetype kFirstNumber = 3;
 constexpr qsizetype kFields = kFirstNumber + 8;
@@ -41,6 +42,17 @@ std::optional<HelpRequest> decodeRequest(QByteArrayView line) {
     request.window = QRect(numbers[0], numbers[1], numbers[2], numbers[3]);
     request.frame = QMargins(numbers[4], numbers[5], numbers[6], numbers[7]);
     return request;
+}
+
+QByteArray encodeClosedByKey(unsigned long keyTime) {
+    return kClosedByKey.toByteArray() + QByteArray::number(keyTime) + '\n';
+}
+
+std::optional<unsigned long> decodeClosedByKey(QByteArrayView line) {
+    if (!line.startsWith(kClosedByKey)) return std::nullopt;
+    bool ok = false;
+    const unsigned long keyTime = line.sliced(kClosedByKey.size()).toULong(&ok);
+    return ok ? std::optional(keyTime) : std::nullopt;
 }
 
 }  // namespace toolkit::qt

@@ -31,8 +31,9 @@ std::optional<HelpRequest> decodeRequest(QByteArrayView line);
 // Set in the viewer's environment, and only there: the command line stays the players' own.
 inline constexpr char kHelpModeVariable[] = "DOTRUNE_HELP_VIEWER";
 
-// What the viewer tells the program: that a key closed it, so the program's window takes the
-// keyboard back.
-inline constexpr QByteArrayView kClosedByKey = "closed-by-key\n";
+// What the viewer tells the program: that a key closed it at the time given, so the program's
+// window takes the keyboard back.
+QByteArray encodeClosedByKey(unsigned long keyTime);
+std::optional<unsigned long> decodeClosedByKey(QByteArrayView line);
 
 }  // namespace toolkit::qt

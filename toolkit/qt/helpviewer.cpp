@@ -44,8 +44,6 @@ QString decodeHtml(const QByteArray& bytes) {
 // A native name as the viewer shows it; bytes that are not UTF-8 show as replacement characters.
 QString shown(const std::string& nativePath) { return QFile::decodeName(QByteArray::fromStdString(nativePath)); }
 
-QString translated(const char* text) { return QCoreApplication::translate("HelpViewer", text); }
-
 QString quoted(const QString& name) {
     return name.size() <= kQuotedLength ? name : name.left(kQuotedLength - 1) + QChar(0x2026);
 }
@@ -103,21 +101,26 @@ void HelpViewer::showFile(const std::string& nativePath) {
     path_ = nativePath;
     resources_.clear();
     const std::filesystem::path file(nativePath);
-    if (!file.is_absolute()) return showProblem(translated("cannot be found: the program's own folder is not known"));
+    if (!file.is_absolute())
+        return showProblem(
+            QCoreApplication::translate("HelpViewer", "cannot be found: the program's own folder is not known"));
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (!std::filesystem::exists(status)) return showProblem(translated("does not exist"));
+    if (!std::filesystem::exists(status))
+        return showProblem(QCoreApplication::translate("HelpViewer", "does not exist"));
     // Only a regular file: opening a pipe or a device could wait for ever.
-    if (!std::filesystem::is_regular_file(status)) return showProblem(translated("is not a file"));
+    if (!std::filesystem::is_regular_file(status))
+        return showProblem(QCoreApplication::translate("HelpViewer", "is not a file"));
     const Descriptor reader(::open(nativePath.c_str(), kOpenFlags));
-    if (reader.get() < 0) return showProblem(translated("cannot be read"));
+    if (reader.get() < 0) return showProblem(QCoreApplication::translate("HelpViewer", "cannot be read"));
     // What was checked by name may have been replaced since.
-    if (!reader.isRegularFile()) return showProblem(translated("is not a file"));
+    if (!reader.isRegularFile()) return showProblem(QCoreApplication::translate("HelpViewer", "is not a file"));
     const QByteArray bytes = readUpTo(reader, kMaxFileSize);
-    if (bytes.size() > kMaxFileSize) return showProblem(translated("is too large to show"));
-    if (bytes.trimmed().isEmpty()) return showProblem(translated("is empty"));
-    if (bytes.contains('\0')) return showProblem(translated("is not a text file"));
-    if (!isHtml(bytes)) return showProblem(translated("is not an HTML file"));
+    if (bytes.size() > kMaxFileSize)
+        return showProblem(QCoreApplication::translate("HelpViewer", "is too large to show"));
+    if (bytes.trimmed().isEmpty()) return showProblem(QCoreApplication::translate("HelpViewer", "is empty"));
+    if (bytes.contains('\0')) return showProblem(QCoreApplication::translate("HelpViewer", "is not a text file"));
+    if (!isHtml(bytes)) return showProblem(QCoreApplication::translate("HelpViewer", "is not an HTML file"));
     const QString html = decodeHtml(bytes);
 
     // Pictures and links by a relative name are resolved from the file's folder.
@@ -130,9 +133,9 @@ void HelpViewer::showFile(const std::string& nativePath) {
 std::optional<QString> HelpViewer::refusal(const QString& html) {
     const HtmlDemands demands = scanHtml(html.toStdString(), kMaxDepth);
     if (demands.depth > kMaxDepth || demands.tableDepth > kMaxTableDepth)
-        return translated("is nested too deeply to show");
+        return QCoreApplication::translate("HelpViewer", "is nested too deeply to show");
     if (demands.elements > kMaxElements || demands.longestWord > kMaxWordLength)
-        return translated("is too complex to show");
+        return QCoreApplication::translate("HelpViewer", "is too complex to show");
     return readResources(demands.resources);
 }
 
@@ -143,7 +146,9 @@ std::optional<QString> HelpViewer::readResources(const std::vector<std::string>&
     for (const std::string& written : names) {
         const QString name = QString::fromStdString(written);
         const std::optional<QString> inFolder = nameInFolder(document()->baseUrl().resolved(QUrl(name)));
-        const QString notAFile = translated("refers to %1, which is not a file in its own folder").arg(quoted(name));
+        const QString notAFile =
+            QCoreApplication::translate("HelpViewer", "refers to %1, which is not a file in its own folder")
+                .arg(quoted(name));
         if (!inFolder) return notAFile;
         // Not through a link, which could lead anywhere.
         const Descriptor resource(
@@ -154,7 +159,8 @@ std::optional<QString> HelpViewer::readResources(const std::vector<std::string>&
         QByteArray bytes = readUpTo(resource, kMaxResourceSize);
         total += bytes.size();
         if (bytes.size() > kMaxResourceSize || total > kMaxResourcesSize)
-            return translated("refers to %1, which is too large to show").arg(quoted(name));
+            return QCoreApplication::translate("HelpViewer", "refers to %1, which is too large to show")
+                .arg(quoted(name));
         resources_.emplace(*inFolder, std::move(bytes));
     }
     return std::nullopt;
@@ -192,13 +198,13 @@ void HelpViewer::keyPressEvent(QKeyEvent* event) {
                          (event->key() == Qt::Key_W && event->modifiers() == Qt::ControlModifier);
     if (!closing) return QTextBrowser::keyPressEvent(event);
     close();
-    if (closedByKey) closedByKey();
+    if (closedByKey) closedByKey(event->timestamp());
 }
 
 void HelpViewer::showProblem(const QString& reason) {
     resources_.clear();
-    setPlainText(translated("The help file %1 %2.").arg(shown(path_), reason));
-    setWindowTitle(translated("Help"));
+    setPlainText(QCoreApplication::translate("HelpViewer", "The help file %1 %2.").arg(shown(path_), reason));
+    setWindowTitle(QCoreApplication::translate("HelpViewer", "Help"));
 }
 
 // A link to a place in the file scrolls there; a link to another local file shows that file,

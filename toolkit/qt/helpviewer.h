@@ -34,9 +34,9 @@ public:
     static constexpr std::size_t kMaxElements = 4000;
     static constexpr std::size_t kMaxWordLength = 1000;
 
-    // Called when a key, not the window's frame, closes the viewer: the window that opened it
-    // takes the keyboard back.
-    std::function<void()> closedByKey;
+    // Called with the key's time when a key, not the window's frame, closes the viewer: the
+    // window that opened it takes the keyboard back.
+    std::function<void(unsigned long keyTime)> closedByKey;
 
     HelpViewer();
 

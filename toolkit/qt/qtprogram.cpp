@@ -17,6 +17,7 @@
 
 #include "toolkit/menu.h"
 #include "toolkit/qt/accessibility.h"
+#include "toolkit/qt/activation.h"
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/formwindow.h"
 #include "toolkit/qt/helpprocess.h"
@@ -89,7 +90,7 @@ HelpViewer* QtProgram::helpViewer() const { return help_; }
 
 void QtProgram::showHelpApart(const QString& platformName) {
     helpProcess_ = std::make_unique<HelpProcess>(platformName);
-    helpProcess_->closedByKey = [this] { returnFromHelp(); };
+    helpProcess_->closedByKey = [this](unsigned long keyTime) { returnFromHelp(keyTime); };
 }
 
 FormWindow* QtProgram::activeWindow() const {
@@ -206,7 +207,7 @@ void QtProgram::showHelp(const std::string& file, std::int16_t) {
     if (!help_) {
         help_ = new HelpViewer;
         help_->setAttribute(Qt::WA_DeleteOnClose);
-        help_->closedByKey = [this] { returnFromHelp(); };
+        help_->closedByKey = [this](unsigned long) { returnFromHelp(std::nullopt); };
         if (beside) help_->setWindowIcon(beside->windowIcon());
         help_->placeBeside(beside);
     }
@@ -214,8 +215,9 @@ void QtProgram::showHelp(const std::string& file, std::int16_t) {
     help_->present();
 }
 
-void QtProgram::returnFromHelp() {
+void QtProgram::returnFromHelp(std::optional<unsigned long> keyTime) {
     if (!helpOwner_ || !helpOwner_->isVisible()) return;
+    if (keyTime) return activateAfterKey(*helpOwner_, *keyTime);
     helpOwner_->raise();
     helpOwner_->activateWindow();
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -62,8 +63,9 @@ protected:
 private:
     // The window in which the players are working, to stand beside: the newest one shown.
     FormWindow* activeWindow() const;
-    // The window that opened the help takes the keyboard back, with the control that had it.
-    void returnFromHelp();
+    // The window that opened the help takes the keyboard back, with the control that had it; after
+    // a key in the viewer's own process, as of that key's time.
+    void returnFromHelp(std::optional<unsigned long> keyTime);
 
     std::vector<QPointer<FormWindow>> windows_;
     std::vector<QPointer<QMessageBox>> boxes_;
