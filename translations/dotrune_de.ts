@@ -77,6 +77,65 @@
     </message>
 </context>
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>cannot be found: the program&apos;s own folder is not known</source>
+        <translation>ist nicht zu finden: der Ordner des Programms ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>does not exist</source>
+        <translation>existiert nicht</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>ist keine Datei</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>is too large to show</source>
+        <translation>ist zu groß, um angezeigt zu werden</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>is not a text file</source>
+        <translation>ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>is not an HTML file</source>
+        <translation>ist keine HTML-Datei</translation>
+    </message>
+    <message>
+        <source>is nested too deeply to show</source>
+        <translation>ist zu tief verschachtelt, um angezeigt zu werden</translation>
+    </message>
+    <message>
+        <source>is too complex to show</source>
+        <translation>ist zu komplex, um angezeigt zu werden</translation>
+    </message>
+    <message>
+        <source>refers to %1, which is not a file in its own folder</source>
+        <translation>verweist auf %1, das keine Datei in ihrem eigenen Ordner ist</translation>
+    </message>
+    <message>
+        <source>refers to %1, which is too large to show</source>
+        <translation>verweist auf %1, das zu groß ist, um angezeigt zu werden</translation>
+    </message>
+    <message>
+        <source>The help file %1 %2.</source>
+        <translation>Die Hilfedatei %1 %2.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>Keyboard</name>
     <message>
         <source>Left arrow, Right arrow</source>

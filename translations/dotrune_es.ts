@@ -77,6 +77,65 @@
     </message>
 </context>
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>cannot be found: the program&apos;s own folder is not known</source>
+        <translation>no se encuentra: no se conoce la carpeta del programa</translation>
+    </message>
+    <message>
+        <source>does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>is too large to show</source>
+        <translation>es demasiado grande para mostrarlo</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>is not a text file</source>
+        <translation>no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>is not an HTML file</source>
+        <translation>no es un archivo HTML</translation>
+    </message>
+    <message>
+        <source>is nested too deeply to show</source>
+        <translation>está anidado a demasiada profundidad para mostrarlo</translation>
+    </message>
+    <message>
+        <source>is too complex to show</source>
+        <translation>es demasiado complejo para mostrarlo</translation>
+    </message>
+    <message>
+        <source>refers to %1, which is not a file in its own folder</source>
+        <translation>hace referencia a %1, que no es un archivo de su propia carpeta</translation>
+    </message>
+    <message>
+        <source>refers to %1, which is too large to show</source>
+        <translation>hace referencia a %1, que es demasiado grande para mostrarlo</translation>
+    </message>
+    <message>
+        <source>The help file %1 %2.</source>
+        <translation>El archivo de ayuda %1 %2.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
     <name>Keyboard</name>
     <message>
         <source>Left arrow, Right arrow</source>

@@ -77,6 +77,65 @@
     </message>
 </context>
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>cannot be found: the program&apos;s own folder is not known</source>
+        <translation>est introuvable&#xa0;: le dossier du programme est inconnu</translation>
+    </message>
+    <message>
+        <source>does not exist</source>
+        <translation>n’existe pas</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>is too large to show</source>
+        <translation>est trop volumineux pour être affiché</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>est vide</translation>
+    </message>
+    <message>
+        <source>is not a text file</source>
+        <translation>n’est pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>is not an HTML file</source>
+        <translation>n’est pas un fichier HTML</translation>
+    </message>
+    <message>
+        <source>is nested too deeply to show</source>
+        <translation>est trop profondément imbriqué pour être affiché</translation>
+    </message>
+    <message>
+        <source>is too complex to show</source>
+        <translation>est trop complexe pour être affiché</translation>
+    </message>
+    <message>
+        <source>refers to %1, which is not a file in its own folder</source>
+        <translation>fait référence à %1, qui n’est pas un fichier de son propre dossier</translation>
+    </message>
+    <message>
+        <source>refers to %1, which is too large to show</source>
+        <translation>fait référence à %1, qui est trop volumineux pour être affiché</translation>
+    </message>
+    <message>
+        <source>The help file %1 %2.</source>
+        <translation>Le fichier d’aide %1 %2.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
     <name>Keyboard</name>
     <message>
         <source>Left arrow, Right arrow</source>

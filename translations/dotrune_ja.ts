@@ -77,6 +77,65 @@
     </message>
 </context>
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>cannot be found: the program&apos;s own folder is not known</source>
+        <translation>が見つかりません。プログラムのフォルダーが不明です</translation>
+    </message>
+    <message>
+        <source>does not exist</source>
+        <translation>は存在しません</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>はファイルではありません</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>を読み込めません</translation>
+    </message>
+    <message>
+        <source>is too large to show</source>
+        <translation>は大きすぎて表示できません</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>は空です</translation>
+    </message>
+    <message>
+        <source>is not a text file</source>
+        <translation>はテキストファイルではありません</translation>
+    </message>
+    <message>
+        <source>is not an HTML file</source>
+        <translation>は HTML ファイルではありません</translation>
+    </message>
+    <message>
+        <source>is nested too deeply to show</source>
+        <translation>は入れ子が深すぎて表示できません</translation>
+    </message>
+    <message>
+        <source>is too complex to show</source>
+        <translation>は複雑すぎて表示できません</translation>
+    </message>
+    <message>
+        <source>refers to %1, which is not a file in its own folder</source>
+        <translation>が参照する %1 は、同じフォルダーにあるファイルではありません</translation>
+    </message>
+    <message>
+        <source>refers to %1, which is too large to show</source>
+        <translation>が参照する %1 は大きすぎて表示できません</translation>
+    </message>
+    <message>
+        <source>The help file %1 %2.</source>
+        <translation>ヘルプファイル %1 %2。</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+</context>
+<context>
     <name>Keyboard</name>
     <message>
         <source>Left arrow, Right arrow</source>

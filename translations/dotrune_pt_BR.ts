@@ -77,6 +77,65 @@
     </message>
 </context>
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>cannot be found: the program&apos;s own folder is not known</source>
+        <translation>não foi encontrado: a pasta do programa não é conhecida</translation>
+    </message>
+    <message>
+        <source>does not exist</source>
+        <translation>não existe</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>não pode ser lido</translation>
+    </message>
+    <message>
+        <source>is too large to show</source>
+        <translation>é grande demais para ser exibido</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>está vazio</translation>
+    </message>
+    <message>
+        <source>is not a text file</source>
+        <translation>não é um arquivo de texto</translation>
+    </message>
+    <message>
+        <source>is not an HTML file</source>
+        <translation>não é um arquivo HTML</translation>
+    </message>
+    <message>
+        <source>is nested too deeply to show</source>
+        <translation>tem aninhamento profundo demais para ser exibido</translation>
+    </message>
+    <message>
+        <source>is too complex to show</source>
+        <translation>é complexo demais para ser exibido</translation>
+    </message>
+    <message>
+        <source>refers to %1, which is not a file in its own folder</source>
+        <translation>faz referência a %1, que não é um arquivo da própria pasta</translation>
+    </message>
+    <message>
+        <source>refers to %1, which is too large to show</source>
+        <translation>faz referência a %1, que é grande demais para ser exibido</translation>
+    </message>
+    <message>
+        <source>The help file %1 %2.</source>
+        <translation>O arquivo de ajuda %1 %2.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+</context>
+<context>
     <name>Keyboard</name>
     <message>
         <source>Left arrow, Right arrow</source>

@@ -77,6 +77,65 @@
     </message>
 </context>
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>cannot be found: the program&apos;s own folder is not known</source>
+        <translation>не найден: папка программы неизвестна</translation>
+    </message>
+    <message>
+        <source>does not exist</source>
+        <translation>не существует</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>не является файлом</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>недоступен для чтения</translation>
+    </message>
+    <message>
+        <source>is too large to show</source>
+        <translation>слишком велик для показа</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>пуст</translation>
+    </message>
+    <message>
+        <source>is not a text file</source>
+        <translation>не является текстовым файлом</translation>
+    </message>
+    <message>
+        <source>is not an HTML file</source>
+        <translation>не является файлом HTML</translation>
+    </message>
+    <message>
+        <source>is nested too deeply to show</source>
+        <translation>слишком глубоко вложен для показа</translation>
+    </message>
+    <message>
+        <source>is too complex to show</source>
+        <translation>слишком сложен для показа</translation>
+    </message>
+    <message>
+        <source>refers to %1, which is not a file in its own folder</source>
+        <translation>ссылается на %1, который не является файлом в его папке</translation>
+    </message>
+    <message>
+        <source>refers to %1, which is too large to show</source>
+        <translation>ссылается на %1, который слишком велик для показа</translation>
+    </message>
+    <message>
+        <source>The help file %1 %2.</source>
+        <translation>Файл справки %1 %2.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+</context>
+<context>
     <name>Keyboard</name>
     <message>
         <source>Left arrow, Right arrow</source>
