@@ -563,5 +563,15 @@
         <source>%1 — %2: computer, %3</source>
         <translation>%1 — %2: Computer, %3</translation>
     </message>
+    <message>
+        <source>Green</source>
+        <comment>player</comment>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <comment>player</comment>
+        <translation>Rot</translation>
+    </message>
 </context>
 </TS>

@@ -561,7 +561,17 @@
     </message>
     <message>
         <source>%1 — %2: computer, %3</source>
-        <translation>%1 — %2 : ordinateur, %3</translation>
+        <translation>%1 — %2&#xa0;: ordinateur, %3</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>player</comment>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <comment>player</comment>
+        <translation>Rouge</translation>
     </message>
 </context>
 </TS>

@@ -561,5 +561,15 @@
         <source>%1 — %2: computer, %3</source>
         <translation>%1 — %2：コンピューター、%3</translation>
     </message>
+    <message>
+        <source>Green</source>
+        <comment>player</comment>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <comment>player</comment>
+        <translation>赤</translation>
+    </message>
 </context>
 </TS>

@@ -563,5 +563,15 @@
         <source>%1 — %2: computer, %3</source>
         <translation>%1 — %2: computador, %3</translation>
     </message>
+    <message>
+        <source>Green</source>
+        <comment>player</comment>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <comment>player</comment>
+        <translation>Vermelho</translation>
+    </message>
 </context>
 </TS>

@@ -565,5 +565,15 @@
         <source>%1 — %2: computer, %3</source>
         <translation>%1 — %2: компьютер, %3</translation>
     </message>
+    <message>
+        <source>Green</source>
+        <comment>player</comment>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <comment>player</comment>
+        <translation>Красный</translation>
+    </message>
 </context>
 </TS>

@@ -128,7 +128,10 @@ void frmDotrune::ShowWhoPlays() {
     const std::string title = toolkit::translate("frmDotrune", kTitle);
     const std::optional<toolkit::Colour> computer = ComputerColour();
     if (computer) {
-        const std::string colour = toolkit::translate("frmDotrune", *computer == kGreen ? "Green" : "Red");
+        // The player's name, told apart from the option button's caption, which a language may
+        // have to shorten to fit its button.
+        const std::string colour = *computer == kGreen ? toolkit::translate("frmDotrune", "Green", "player")
+                                                       : toolkit::translate("frmDotrune", "Red", "player");
         setCaption(toolkit::substitute(toolkit::translate("frmDotrune", "%1 — %2: computer, %3"),
                                        {title, colour, LevelWords()}));
     } else {

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <deque>
 
+#include "tests/ui/computerwindow.h"
 #include "toolkit/qt/qtprogram.h"
 #include "toolkit/qt/translations.h"
 #include "ui/frmDotrune.h"
@@ -87,6 +88,8 @@ private slots:
     void gamePlayedToItsMessageBoxes();
     void helpNamesEveryKeyAsTheManualPageDoes_data();
     void helpNamesEveryKeyAsTheManualPageDoes();
+    void titleNamesTheComputersColourInFull_data();
+    void titleNamesTheComputersColourInFull();
 };
 
 void LanguagesTest::gamePlayedToItsMessageBoxes_data() {
@@ -181,6 +184,26 @@ void LanguagesTest::helpNamesEveryKeyAsTheManualPageDoes() {
             QVERIFY2(help.contains(translated), qPrintable(translated));
         }
     }
+}
+
+void LanguagesTest::titleNamesTheComputersColourInFull_data() {
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("German") << QByteArray("de") << QString("Dotrune 2.0 — Rot: Computer, schwer");
+    QTest::newRow("Brazilian Portuguese, whose option button shortens the colour")
+        << QByteArray("pt_BR") << QString("Dotrune 2.0 — Vermelho: computador, difícil");
+    QTest::newRow("Japanese") << QByteArray("ja") << QString("Dotrune 2.0 — 赤：コンピューター、むずかしい");
+}
+
+// The title names the computer's colour as the players are named, not as a cramped option button
+// may have to.
+void LanguagesTest::titleNamesTheComputersColourInFull() {
+    QFETCH(QByteArray, language);
+    QFETCH(QString, title);
+    toolkit::qt::Translations translations(QCoreApplication::applicationDirPath(), locale(language));
+    translations.install();
+    ComputerWindow game(kComputerRed, 2);
+    QCOMPARE(game.window()->windowTitle(), title);
 }
 
 QTEST_MAIN(LanguagesTest)
