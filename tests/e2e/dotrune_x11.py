@@ -139,8 +139,12 @@ class VirtualDisplay:
             raise
         finally:
             os.close(readable)
+        # The scenarios read the program's English texts, whatever language the tester's own
+        # locale speaks.
         self.env = {key: value for key, value in os.environ.items()
-                    if key not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY")}
+                    if key not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY", "LANGUAGE", "LC_ALL",
+                                   "LC_MESSAGES", "LANG")}
+        self.env["LANG"] = "C.UTF-8"
         self.env["DISPLAY"] = ":" + number.decode().strip()
         self.env["QT_QPA_PLATFORM"] = "xcb"
         return self
