@@ -106,6 +106,7 @@ private slots:
     void viewerTakesTheKeyboardAndEscapeGivesItBack();
     void linkToAPlaceInTheFileScrollsThere();
     void secondRequestReusesTheViewerWithTheFileReloaded();
+    void secondRequestBringsBackAMinimisedViewer();
     void fileIsFoundByItsFoldersOwnBytes();
     void relativeFileIsNeverLookedForInTheWorkingFolder();
     void viewerStandsBesideTheWindowWithinTheScreen_data();
@@ -361,6 +362,27 @@ void HelpViewerTest::secondRequestReusesTheViewerWithTheFileReloaded() {
     QVERIFY(first->isWindow());
     QVERIFY(first->isVisible());
     QCOMPARE(first->windowModality(), Qt::NonModal);
+}
+
+void HelpViewerTest::secondRequestBringsBackAMinimisedViewer() {
+    QTemporaryDir dir;
+    ScriptedProgram program;
+    program.opensHelpViewer = true;
+    toolkit::HelpLauncher launcher(program);
+    launcher.setHelpFile(makeEntry(dir, Entry::File, "<p>Drop.</p>").toStdString());
+    launcher.showHelp();
+    QPointer<HelpViewer> viewer = program.helpViewer();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    viewer->setWindowState(viewer->windowState() | Qt::WindowMaximized);
+    viewer->showMinimized();
+    QVERIFY(viewer->isMinimized());
+
+    launcher.showHelp();
+
+    QCOMPARE(program.helpViewer(), viewer.data());
+    QVERIFY(!viewer->isMinimized());
+    QVERIFY(viewer->isMaximized());
+    QVERIFY(viewer->isVisible());
 }
 
 // A folder named in Latin-1, made in the C locale (the test runs in it): its name is no UTF-8.

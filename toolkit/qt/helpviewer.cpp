@@ -181,7 +181,10 @@ QVariant HelpViewer::loadResource(int, const QUrl& name) {
     return read != resources_.end() ? read->second : QByteArray();
 }
 
+// A viewer the player minimised comes back as it was before, maximised or not: show() alone
+// would leave it on the task bar, and F1 would seem to do nothing.
 void HelpViewer::present() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
