@@ -26,6 +26,15 @@ help_unreadable   the help file without any permission, the program run as an un
 help_empty        an empty help file
 help_huge         a 200 MB help file: refused without reading it, the memory high-water mark
                   under twice that of a run with the real help file
+help_nested       tables nested 4,000 deep, which crashed the game: the viewer refuses them, in a
+                  process of its own that ends with the game, as in each help_ scenario below
+help_picture_fifo a picture that is a named pipe with no writer, which hung the game for good
+help_picture_zeros a picture that is a link to /dev/zero, which swelled the game without limit
+help_hashes       a million '#', which kept the game busy for 40 s: no HTML, so not shown
+help_once         the real help asked for twice: one viewer, raised again; Escape gives the
+                  keyboard back to the game's window; Ctrl+Q with the help open ends the game and
+                  its viewer with status 0
+help_viewer_killed the viewer's process killed: the game plays on, and the help opens again
 readonly_folder   the program's folder read-only to the program, which leaves it as it was
 no_home           neither HOME nor XDG_RUNTIME_DIR set
 scaled            QT_SCALE_FACTOR=2: the main window twice its size and the game plays at the
@@ -44,6 +53,7 @@ display_lost      the X server ends during the game: status 1 with Qt's message 
 import os
 import re
 import shutil
+import signal
 import stat
 import subprocess
 import sys
@@ -462,6 +472,124 @@ def private_fonts(font_folder, cache):
             f"{includes}</fontconfig>\n")
 
 
+def viewer_processes(game):
+    """The processes the program has started: its help viewer while it is open."""
+    return [pid for pid in game.processes() if pid != game.process.pid]
+
+
+def alive(pid):
+    try:
+        with open(f"/proc/{pid}/stat", encoding="ascii", errors="replace") as stat:
+            return stat.read().rpartition(")")[2].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def apart(check):
+    """A scenario step: check(game) with the help open, which must show in a process of the
+    program's own, and that process must end with the program."""
+    viewers = []
+
+    def step(game):
+        check(game)
+        viewers.extend(wait_for("the help viewer's own process", 5, lambda: viewer_processes(game)))
+        print(f"the help viewer runs in process {viewers}, the game in {game.process.pid}")
+    return step, viewers
+
+
+def play_apart(display, setting, executable, check):
+    """A game played to its end with the help open beside it; the viewer ends with the game."""
+    step, viewers = apart(check)
+    play(display, setting, executable, step)
+    wait_for("the help viewer to end with the game", 2, lambda: not any(alive(pid) for pid in viewers))
+    print("the help viewer ended with the game")
+
+
+def hostile_help(make, reason):
+    """A help file that froze, crashed or swelled the game when the game showed it itself, made
+    by make(folder) beside a copy of the program: the viewer says why it does not show it, in a
+    process of its own, and the game plays on to its end."""
+    def scenario(display, setting):
+        executable = setting.install(with_help=False)
+        folder = os.path.dirname(executable)
+        help_file = os.path.join(folder, HELP_NAME)
+        make(folder)
+        play_apart(display, setting, executable, lambda game: expect_problem(game, help_file, reason))
+    return scenario
+
+
+def write_help(folder, page):
+    with open(os.path.join(folder, HELP_NAME), "wb") as help_file:
+        help_file.write(page)
+
+
+def nested_tables(folder):
+    depth = 4000
+    write_help(folder, b"<html><body>" + b"<table><tr><td>" * depth + b"x" + b"</td></tr></table>" * depth
+               + b"</body></html>")
+
+
+def picture(make):
+    def made(folder):
+        write_help(folder, b"<html><body><h1>Look</h1><img src=\"board.png\"></body></html>")
+        make(os.path.join(folder, "board.png"))
+    return made
+
+
+def hashes(folder):
+    write_help(folder, b"#" * 1000000)
+
+
+def help_once(display, setting):
+    """The real help, twice asked for: one viewer, raised again; Escape gives the keyboard back
+    to the game's window; the help opened again, Ctrl+Q ends the game with the viewer."""
+    executable = setting.install()
+
+    def twice(game):
+        expect_real_help(game, setting)
+        main = game.window(x11.MAIN_TITLE)
+        viewers = viewer_processes(game)
+        main.key("F1")
+        wait_for("the help viewer raised again", 5, lambda: len(game.windows()) == 2)
+        expect(viewer_processes(game) == viewers, f"F1 again started another viewer: {viewers} -> "
+               f"{viewer_processes(game)}")
+        expect(len(game.windows()) == 2, f"F1 again opened more: {game.windows()}")
+        viewer = next(w for w in game.windows() if w.title != x11.MAIN_TITLE)
+        viewer.key("Escape")
+        wait_for("Escape to close the help viewer", 5, lambda: len(game.windows()) == 1)
+        wait_for("the keyboard back in the game's window", 5, lambda: game.display.run(
+            "xdotool", "getwindowfocus", check=False).stdout.strip() == main.wid)
+        print("Escape gave the keyboard back to the game's window")
+        wait_for("the help viewer to end with its window", 5, lambda: not any(alive(pid) for pid in viewers))
+    play(display, setting, executable, twice)
+
+    game = setting.start(display, executable)
+    try:
+        step, viewers = apart(lambda game: expect_real_help(game, setting))
+        step(game)
+        game.window(x11.MAIN_TITLE).key("ctrl+q")
+        status = game.wait(5)
+        expect(status == 0, f"Ctrl+Q with the help open ended the program with status {status}")
+        wait_for("the help viewer to end with the game", 2, lambda: not any(alive(pid) for pid in viewers))
+        print("Ctrl+Q with the help open ended the game and its viewer")
+    finally:
+        game.close()
+
+
+def help_viewer_killed(display, setting):
+    """The viewer's process killed: the game plays on, and the help opens again."""
+    executable = setting.install()
+
+    def killed(game):
+        expect_real_help(game, setting)
+        for pid in viewer_processes(game):
+            os.kill(pid, signal.SIGKILL)
+        wait_for("the help viewer to go", 5, lambda: len(game.windows()) == 1)
+        expect(game.running(), "the program ended with its help viewer")
+        expect_real_help(game, setting)
+    play_apart(display, setting, executable, killed)
+
+
 SCENARIOS = {
     "unicode_folder": unicode_folder,
     "latin1_folder": latin1_folder,
@@ -474,6 +602,14 @@ SCENARIOS = {
     "help_unreadable": help_problem(no_permission, "cannot be read", unprivileged=True),
     "help_empty": help_problem(empty_file, "is empty"),
     "help_huge": help_huge,
+    "help_nested": hostile_help(nested_tables, "is nested too deeply to show"),
+    "help_picture_fifo": hostile_help(picture(os.mkfifo),
+                                      "refers to board.png, which is not a file in its own folder"),
+    "help_picture_zeros": hostile_help(picture(lambda name: os.symlink("/dev/zero", name)),
+                                       "refers to board.png, which is not a file in its own folder"),
+    "help_hashes": hostile_help(hashes, "is not an HTML file"),
+    "help_once": help_once,
+    "help_viewer_killed": help_viewer_killed,
     "readonly_folder": readonly_folder,
     "no_home": no_home,
     "scaled": scaled,
