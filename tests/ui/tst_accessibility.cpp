@@ -194,6 +194,7 @@ private slots:
     void textBoxesAreReadOnly();
     void boardTableHasAName();
     void helpWindowIsAWindowWhoseDocumentIsItsText();
+    void helpTextTakesTheFocusThatAReaderHears();
     void eachMoveIsToldWithItsPlaceAndTheNextPlayer();
     void columnCursorTellsWhereItStands();
     void newsIsRenamedBeforeItShows();
@@ -651,6 +652,24 @@ void AccessibilityTest::helpWindowIsAWindowWhoseDocumentIsItsText() {
         QVERIFY2(c.category() != QChar::Other_PrivateUse && !(c.unicode() >= 0xFDD0 && c.unicode() <= 0xFDEF) &&
                      c != QChar::ObjectReplacementCharacter,
                  qPrintable(QString::number(c.unicode(), 16)));
+}
+
+// A reader follows the focus: into the help's text, not only onto the window around it.
+void AccessibilityTest::helpTextTakesTheFocusThatAReaderHears() {
+    if (!QAccessible::isActive()) QSKIP(kNotAnnounced);
+    GameWindow game;
+    game.program.opensHelpViewer = true;
+    Listener listener;
+
+    game.click(game.form.cmdHelp);
+    QVERIFY(QTest::qWaitForWindowActive(game.program.helpViewer()));
+
+    const auto lastFocus = [] {
+        const std::vector<Heard> focused = Listener::of(QAccessible::Focus);
+        return focused.empty() ? Heard() : focused.back();
+    };
+    QTRY_COMPARE(lastFocus().role, QAccessible::Document);
+    QCOMPARE(lastFocus().name, "Dotrune 2.0 Help");
 }
 
 void AccessibilityTest::eachMoveIsToldWithItsPlaceAndTheNextPlayer() {

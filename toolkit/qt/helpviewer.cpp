@@ -191,9 +191,16 @@ void HelpViewer::present() {
     setFocus(Qt::ActiveWindowFocusReason);
 }
 
+// After the window's own focus event, which the platform sends once this returns: a reader
+// follows the last one.
 void HelpViewer::focusInEvent(QFocusEvent* event) {
     QTextBrowser::focusInEvent(event);
-    helpTextFocused(*this);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) helpTextFocused(*this);
+        },
+        Qt::QueuedConnection);
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent* event) {
