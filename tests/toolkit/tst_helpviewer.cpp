@@ -99,6 +99,8 @@ class HelpViewerTest : public QObject {
 private slots:
     void showsTheFileOrSaysWhyNot_data();
     void showsTheFileOrSaysWhyNot();
+    void everyShippedHelpFileIsShown_data();
+    void everyShippedHelpFileIsShown();
     void refusesWhatItCannotShowSafely_data();
     void refusesWhatItCannotShowSafely();
     void picturesComeOnlyFromWhatTheCheckRead();
@@ -163,6 +165,25 @@ void HelpViewerTest::showsTheFileOrSaysWhyNot() {
     QVERIFY2(text.contains(shows), qPrintable(text.left(200)));
     if (title == "Help") QVERIFY2(text.contains(path), "the message does not name the file");
     QCOMPARE(viewer.windowTitle(), title);
+}
+
+void HelpViewerTest::everyShippedHelpFileIsShown_data() {
+    QTest::addColumn<QString>("path");
+    const QDir folder(QStringLiteral(DOTRUNE_HELP_FOLDER));
+    const QStringList names = folder.entryList({"DotruneHelp*.hlp"}, QDir::Files);
+    QVERIFY(names.contains("DotruneHelp.hlp"));
+    for (const QString& name : names) QTest::newRow(qPrintable(name)) << folder.filePath(name);
+}
+
+// The limits that keep hostile files out let the program's own help through, in every language.
+void HelpViewerTest::everyShippedHelpFileIsShown() {
+    QFETCH(QString, path);
+    HelpViewer viewer;
+
+    viewer.showFile(path);
+
+    QVERIFY2(viewer.windowTitle() != "Help", qPrintable(viewer.toPlainText().left(200)));
+    QVERIFY(viewer.toPlainText().contains("Dotrune"));
 }
 
 void HelpViewerTest::refusesWhatItCannotShowSafely_data() {
