@@ -14,6 +14,8 @@ const char* const kLocaleVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
 const char* const kCatalogue = "dotrune_";
 const char* const kQtCatalogue = "qtbase_";
 const char* const kCatalogueSuffix = ".qm";
+const char* const kDirectionContext = "QGuiApplication";
+const char* const kDirection = "QT_LAYOUT_DIRECTION";
 
 // language, _TERRITORY, .codeset and @modifier; the codeset and modifier do not choose a catalogue.
 const QRegularExpression& localePattern() {
@@ -78,16 +80,29 @@ Translations::Translations(const QString& programFolder, const Environment& envi
         break;
     }
     if (language_.isEmpty()) return;
-    // Qt's search goes on from pt_BR to pt. Without its catalogue the standard buttons stay
-    // English, and install() leaves the empty translator out.
-    static_cast<void>(
-        qt_.load(QLatin1String(kQtCatalogue) + language_, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    qt_.setFile(QLatin1String(kQtCatalogue) + language_, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
+// The application asks the translator lent last first: the program's own answers for its texts,
+// and only Qt's are asked of Qt's catalogue.
 void Translations::install() {
     if (language_.isEmpty()) return;
+    QCoreApplication::installTranslator(&qt_);
     QCoreApplication::installTranslator(&program_);
-    if (!qt_.isEmpty()) QCoreApplication::installTranslator(&qt_);
+}
+
+void QtCatalogue::setFile(const QString& name, const QString& folder) {
+    name_ = name;
+    folder_ = folder;
+}
+
+// Qt's search goes on from pt_BR to pt. Without its catalogue the standard buttons stay English.
+// Qt asks every catalogue lent to it for the layout's direction; the window's layout is fixed left
+// to right, so that question alone reads nothing.
+QString QtCatalogue::translate(const char* context, const char* sourceText, const char* disambiguation, int n) const {
+    if (qstrcmp(context, kDirectionContext) == 0 && qstrcmp(sourceText, kDirection) == 0) return {};
+    std::call_once(read_, [this] { static_cast<void>(file_.load(name_, folder_)); });
+    return file_.translate(context, sourceText, disambiguation, n);
 }
 
 }  // namespace toolkit::qt

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTranslator>
 #include <functional>
+#include <mutex>
 #include <string>
 
 namespace toolkit::qt {
@@ -18,6 +19,22 @@ QByteArray processEnvironment(const char* name);
 // texts are the program's own; a locale named after an English one ends the list. A value that
 // does not read as language[_TERRITORY][.codeset][@modifier] names no language and is passed over.
 QStringList wantedLanguages(const Environment& environment = processEnvironment);
+
+// Qt's own catalogue of a language, read when Qt first asks it for one of its texts, as a message
+// box's buttons do: a start that shows Qt's texts nowhere reads none of it.
+class QtCatalogue : public QTranslator {
+public:
+    void setFile(const QString& name, const QString& folder);
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override;
+    bool isEmpty() const override { return name_.isEmpty(); }
+
+private:
+    QString name_;
+    QString folder_;
+    mutable std::once_flag read_;
+    mutable QTranslator file_;
+};
 
 // The program's catalogue for the first wanted language that has one, from the folder's
 // "translations", and Qt's own catalogue of the same language for its standard texts (the message
@@ -36,7 +53,7 @@ public:
 
 private:
     QTranslator program_;
-    QTranslator qt_;
+    QtCatalogue qt_;
     QString language_;
 };
 
