@@ -67,7 +67,13 @@ void LocaleTest::languagesFollowTheLocaleVariables_data() {
     QTest::newRow("C") << Variables{{"LANG", "C"}} << QStringList{};
     QTest::newRow("C.UTF-8") << Variables{{"LANG", "C.UTF-8"}} << QStringList{};
     QTest::newRow("POSIX") << Variables{{"LC_ALL", "POSIX"}, {"LANG", "de_DE"}} << QStringList{};
+    QTest::newRow("C before LANGUAGE") << Variables{{"LANGUAGE", "de"}, {"LC_ALL", "C"}} << QStringList{};
+    QTest::newRow("C.UTF-8 before LANGUAGE") << Variables{{"LANGUAGE", "fr:ja"}, {"LANG", "C.UTF-8"}} << QStringList{};
+    QTest::newRow("POSIX messages before LANGUAGE")
+        << Variables{{"LANGUAGE", "ja"}, {"LC_MESSAGES", "POSIX"}, {"LANG", "de_DE"}} << QStringList{};
     QTest::newRow("English") << Variables{{"LANG", "en_GB.UTF-8"}} << QStringList{};
+    QTest::newRow("LANGUAGE before English")
+        << Variables{{"LANGUAGE", "de"}, {"LANG", "en_US.UTF-8"}} << QStringList{"de"};
     QTest::newRow("English ends the list") << Variables{{"LANGUAGE", "fr:en:de"}} << QStringList{"fr"};
     QTest::newRow("codeset and modifier")
         << Variables{{"LANG", "de_DE.ISO-8859-15@euro"}} << QStringList{"de_DE", "de"};

@@ -24,9 +24,12 @@ const QRegularExpression& localePattern() {
     return pattern;
 }
 
+bool isPlain(const QString& locale) {
+    return locale == QLatin1String("C") || locale.startsWith(QLatin1String("C.")) || locale == QLatin1String("POSIX");
+}
+
 bool isEnglishOrPlain(const QString& locale) {
-    return locale == QLatin1String("C") || locale.startsWith(QLatin1String("C.")) || locale == QLatin1String("POSIX") ||
-           locale == QLatin1String("en") || locale.startsWith(QLatin1String("en_")) ||
+    return isPlain(locale) || locale == QLatin1String("en") || locale.startsWith(QLatin1String("en_")) ||
            locale.startsWith(QLatin1String("en.")) || locale.startsWith(QLatin1String("en@"));
 }
 
@@ -34,12 +37,17 @@ bool isEnglishOrPlain(const QString& locale) {
 
 QByteArray processEnvironment(const char* name) { return qgetenv(name); }
 
+// As gettext has it, a locale set to C or POSIX asks for the untranslated texts whatever
+// LANGUAGE lists: "LC_ALL=C dotrune" shows English also on a desktop that sets LANGUAGE.
 QStringList wantedLanguages(const Environment& environment) {
-    QByteArray value = environment("LANGUAGE");
+    QByteArray chosen;
     for (const char* name : kLocaleVariables) {
-        if (!value.isEmpty()) break;
-        value = environment(name);
+        chosen = environment(name);
+        if (!chosen.isEmpty()) break;
     }
+    if (isPlain(QString::fromLatin1(chosen))) return {};
+    QByteArray value = environment("LANGUAGE");
+    if (value.isEmpty()) value = chosen;
     QStringList wanted;
     for (const QString& locale : QString::fromLatin1(value).split(u':', Qt::SkipEmptyParts)) {
         if (isEnglishOrPlain(locale)) break;
