@@ -61,4 +61,17 @@ void UpDown::stepDown() {
     if (isEnabled()) setValue(value_ < minimum_ + increment_ ? minimum_ : value_ - increment_);
 }
 
+void UpDown::stepBy(std::int32_t steps) {
+    const std::int64_t wanted = std::int64_t{value_} + std::int64_t{steps} * increment_;
+    if (isEnabled()) setValue(static_cast<std::int32_t>(std::clamp<std::int64_t>(wanted, minimum_, maximum_)));
+}
+
+void UpDown::stepToMinimum() {
+    if (isEnabled()) setValue(minimum_);
+}
+
+void UpDown::stepToMaximum() {
+    if (isEnabled()) setValue(maximum_);
+}
+
 }  // namespace toolkit

@@ -29,6 +29,11 @@ public:
     // The user pressed an arrow. The value stops at the ends of the range: it does not wrap.
     void stepUp();
     void stepDown();
+    // The user asked for several steps at once, or for an end of the range, as a spin box's page
+    // and end keys do: the value moves there in one change, and stops at the ends.
+    void stepBy(std::int32_t steps);
+    void stepToMinimum();
+    void stepToMaximum();
 
 private:
     std::int32_t value_ = 0;

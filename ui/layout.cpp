@@ -161,6 +161,7 @@ frmDotrune::frmDotrune(toolkit::Program& program) : Form(program), CommonDialog(
     setUpNumberBox(txtPieces, {7320, 360, 390, 285}, "20", kPiecesTip);
     setUpSpinner(UDPieces, {7680, 360, 240, 255}, 1, 50, kPiecesTip);
     txtPieces.setLabelledBy(&lblPieces);
+    txtPieces.setSpinner(&UDPieces);
     UDPieces.setLabelledBy(&lblPieces);
     chkInfinite.setGeometry({6960, 720, 855, 255});
     chkInfinite.setCaption(toolkit::translate("frmDotrune", "Infinite"));
@@ -170,6 +171,7 @@ frmDotrune::frmDotrune(toolkit::Program& program) : Form(program), CommonDialog(
     setUpNumberBox(txtConnect, {7320, 1080, 375, 285}, "4", kConnectTip);
     setUpSpinner(UDConnect, {7680, 1080, 240, 255}, 3, 8, kConnectTip);
     txtConnect.setLabelledBy(&lblConnect);
+    txtConnect.setSpinner(&UDConnect);
     UDConnect.setLabelledBy(&lblConnect);
     setUpFrame(frmTurn, {6240, 1440, 1335, 1095}, QT_TRANSLATE_NOOP("frmDotrune", "Turn"),
                QT_TRANSLATE_NOOP("frmDotrune", "Select the colour which you want to play first."));

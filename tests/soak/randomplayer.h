@@ -416,6 +416,10 @@ private:
         }
         if (onSpinner && (key == Qt::Key_Up || key == Qt::Key_Down))
             return step(*static_cast<const toolkit::UpDown*>(focused), key == Qt::Key_Up);
+        // A number box steps its spinner by the same keys, as a spin box does.
+        const bool onBox = focused && focused->kind() == toolkit::Kind::TextBox;
+        const toolkit::UpDown* boxSpinner = onBox ? static_cast<const toolkit::TextBox*>(focused)->spinner() : nullptr;
+        if (boxSpinner && (key == Qt::Key_Up || key == Qt::Key_Down)) return step(*boxSpinner, key == Qt::Key_Up);
         if (onOption && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)) {
             const int direction = key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1;
             const toolkit::OptionButton* next =

@@ -1,4 +1,8 @@
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "tests/ui/gamewindow.h"
 
@@ -20,6 +24,9 @@ private slots:
     void countersFollowThePiecesAtOnceAfterAGame();
     void firstPlayerOptionSetsTheTurnAtOnce();
     void settingsAreLockedInPlayButTheShapeIsNot();
+    void numberBoxesStepTheirSpinnersByTheKeys_data();
+    void numberBoxesStepTheirSpinnersByTheKeys();
+    void numberBoxesTakeNoTyping();
 };
 
 void SettingsTest::startsWithTheDefaultsAndNoMessage() {
@@ -143,6 +150,91 @@ void SettingsTest::settingsAreLockedInPlayButTheShapeIsNot() {
 
     game.click(game.form.optShape(1));
     QCOMPARE(game.form.shpDot(0).shape(), toolkit::ShapeKind::Square);
+}
+
+void SettingsTest::numberBoxesStepTheirSpinnersByTheKeys_data() {
+    QTest::addColumn<bool>("pieces");
+    QTest::addColumn<int>("startPieces");
+    QTest::addColumn<int>("startLength");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<std::vector<std::string>>("messages");
+    const std::vector<std::string> none;
+    using Many = std::vector<std::string>;
+    const std::string less = "Less than Connect";
+    const std::string more = "More than number of pieces";
+    QTest::newRow("pieces, Up") << true << 20 << 4 << int(Qt::Key_Up) << 21 << none;
+    QTest::newRow("pieces, Down") << true << 20 << 4 << int(Qt::Key_Down) << 19 << none;
+    QTest::newRow("pieces, Page Up") << true << 20 << 4 << int(Qt::Key_PageUp) << 25 << none;
+    QTest::newRow("pieces, Page Down") << true << 20 << 4 << int(Qt::Key_PageDown) << 15 << none;
+    QTest::newRow("pieces, End") << true << 20 << 4 << int(Qt::Key_End) << 50 << none;
+    QTest::newRow("pieces, Page Up at the top") << true << 48 << 4 << int(Qt::Key_PageUp) << 50 << none;
+    QTest::newRow("pieces, Down below the length") << true << 4 << 4 << int(Qt::Key_Down) << 4 << Many{less};
+    QTest::newRow("pieces, Page Down below the length")
+        << true << 6 << 4 << int(Qt::Key_PageDown) << 4 << Many{less, less, less};
+    QTest::newRow("pieces, Home") << true << 20 << 4 << int(Qt::Key_Home) << 4 << Many{less, less, less};
+    QTest::newRow("length, Up") << false << 20 << 4 << int(Qt::Key_Up) << 5 << none;
+    QTest::newRow("length, Down") << false << 20 << 4 << int(Qt::Key_Down) << 3 << none;
+    QTest::newRow("length, Page Up to the top") << false << 20 << 4 << int(Qt::Key_PageUp) << 8 << none;
+    QTest::newRow("length, Page Down to the bottom") << false << 20 << 4 << int(Qt::Key_PageDown) << 3 << none;
+    QTest::newRow("length, Home") << false << 20 << 4 << int(Qt::Key_Home) << 3 << none;
+    QTest::newRow("length, End") << false << 20 << 4 << int(Qt::Key_End) << 8 << none;
+    QTest::newRow("length, Up above the pieces") << false << 5 << 5 << int(Qt::Key_Up) << 5 << Many{more};
+    QTest::newRow("length, End above the pieces") << false << 5 << 4 << int(Qt::Key_End) << 5 << Many{more, more, more};
+    QTest::newRow("length, Page Up above the pieces")
+        << false << 6 << 4 << int(Qt::Key_PageUp) << 6 << Many{more, more};
+}
+
+// The number boxes answer the keys of a spin box by stepping their spinners, with the same Change
+// events, corrections and messages as the arrows, the page keys five steps at once and Home and
+// End to the ends of the range.
+void SettingsTest::numberBoxesStepTheirSpinnersByTheKeys() {
+    QFETCH(bool, pieces);
+    QFETCH(int, startPieces);
+    QFETCH(int, startLength);
+    QFETCH(int, key);
+    QFETCH(int, value);
+    QFETCH(std::vector<std::string>, messages);
+    GameWindow game;
+    frmDotrune& f = game.form;
+    game.arrowUp(f.UDConnect, startLength - 4);
+    if (startPieces > 20) game.arrowUp(f.UDPieces, startPieces - 20);
+    game.arrowDown(f.UDPieces, 20 - std::min(startPieces, 20));
+    QCOMPARE(f.UDPieces.value(), startPieces);
+    QCOMPARE(f.UDConnect.value(), startLength);
+    game.program.shown.clear();
+
+    toolkit::TextBox& box = pieces ? f.txtPieces : f.txtConnect;
+    const toolkit::UpDown& spinner = pieces ? f.UDPieces : f.UDConnect;
+    QWidget* widget = game.program.widget(box);
+    game.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(game.window()));
+    widget->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(widget, Qt::Key(key));
+    QCOMPARE(spinner.value(), value);
+    QCOMPARE(box.text(), std::to_string(value));
+    QCOMPARE(game.texts(), messages);
+    if (pieces) QCOMPARE(f.lblGreen.caption(), std::to_string(value));
+    if (!pieces) QCOMPARE(int(f.intWinLength), value);
+    QCOMPARE(QApplication::focusWidget(), widget);
+}
+
+// The boxes stay read-only: typed digits change nothing, and in play their keys step nothing.
+void SettingsTest::numberBoxesTakeNoTyping() {
+    GameWindow game;
+    frmDotrune& f = game.form;
+    auto* widget = static_cast<QLineEdit*>(game.program.widget(f.txtPieces));
+    QVERIFY(widget->isReadOnly());
+    game.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(game.window()));
+    widget->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(widget, "7");
+    QCOMPARE(f.txtPieces.text(), "20");
+    game.begin();
+    widget->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(widget, Qt::Key_Up);
+    QCOMPARE(f.UDPieces.value(), 20);
+    QVERIFY(game.program.shown.empty());
 }
 
 QTEST_MAIN(SettingsTest)

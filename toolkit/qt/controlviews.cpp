@@ -26,6 +26,53 @@ void ControlView::syncAll() {
 
 namespace {
 
+// A page of a spin box, in steps of its spinner.
+constexpr std::int32_t kPageSteps = 5;
+
+// The keys of a spin box on a text box that shows a spinner's value: each is the spinner's own
+// step, as an arrow is, and runs as a user's input does. The box's other keys are its own.
+class SpinKeys : public QObject {
+public:
+    SpinKeys(TextBox& box, FormWindow& window, QObject* parent) : QObject(parent), box_(box), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !box_.spinner()) return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier) return false;
+        UpDown& spinner = *box_.spinner();
+        std::function<void()> step;
+        switch (key->key()) {
+        case Qt::Key_Up:
+            step = [&spinner] { spinner.stepUp(); };
+            break;
+        case Qt::Key_Down:
+            step = [&spinner] { spinner.stepDown(); };
+            break;
+        case Qt::Key_PageUp:
+            step = [&spinner] { spinner.stepBy(kPageSteps); };
+            break;
+        case Qt::Key_PageDown:
+            step = [&spinner] { spinner.stepBy(-kPageSteps); };
+            break;
+        case Qt::Key_Home:
+            step = [&spinner] { spinner.stepToMinimum(); };
+            break;
+        case Qt::Key_End:
+            step = [&spinner] { spinner.stepToMaximum(); };
+            break;
+        default:
+            return false;
+        }
+        window_.dispatch(step);
+        return true;
+    }
+
+private:
+    TextBox& box_;
+    FormWindow& window_;
+};
+
 template <class M, class W>
 class View : public ControlView {
 public:
@@ -96,6 +143,7 @@ public:
         QObject::connect(widget_, &QLineEdit::textEdited, widget_, [&model, &window](const QString& text) {
             window.dispatch([&] { model.setText(text.toStdString()); });
         });
+        widget_->installEventFilter(new SpinKeys(model, window, widget_));
     }
 
 protected:
