@@ -4,6 +4,7 @@
 //
 //   dotrune_engine_bench [--games N] [--threads N] [--quick]   the matches (--quick: 20 games)
 //   dotrune_engine_bench bench                                 the fixed positions only
+//   dotrune_engine_bench ladder [--games N] [--threads N]      the levels at every setting
 // --setting I and --pairing I play only the I-th setting or pairing, counted from 0 in the order
 // printed.
 
@@ -51,10 +52,11 @@ constexpr std::array kSettings{Setting{"default (line 4, 20 pieces)", 4, 20},
                                Setting{"unlimited pieces", 4, kUnlimited},
                                Setting{"line 5, unlimited pieces", 5, kUnlimited}};
 
-enum class Kind { Random, Greedy, Easy, Medium, Hard, AlphaBeta };
-constexpr std::array kKindNames{"Random", "Greedy", "Easy", "Medium", "Hard", "ab:8"};
-// The outside player's depth.
+enum class Kind { Random, Greedy, Easy, Medium, Hard, AlphaBeta, TwoPly };
+constexpr std::array kKindNames{"Random", "Greedy", "Easy", "Medium", "Hard", "ab:8", "ab:2"};
+// The outside player's depths: the strong one, and one that looks a move of each side ahead.
 constexpr int kAlphaBetaDepth = 8;
+constexpr int kTwoPlyDepth = 2;
 const char* nameOf(Kind kind) { return kKindNames[static_cast<std::size_t>(kind)]; }
 
 struct Pairing {
@@ -187,9 +189,9 @@ int playGame(const Setting& setting, const Pairing& pairing, bool firstIsGreen, 
             column = randomColumn(s, random);
         } else if (kind == Kind::Greedy) {
             column = greedyColumn(s, random);
-        } else if (kind == Kind::AlphaBeta) {
+        } else if (kind == Kind::AlphaBeta || kind == Kind::TwoPly) {
             random = mix(random);
-            column = outside::alphaBetaColumn(s, kAlphaBetaDepth, random);
+            column = outside::alphaBetaColumn(s, kind == Kind::AlphaBeta ? kAlphaBetaDepth : kTwoPlyDepth, random);
         } else {
             const Level level = kind == Kind::Easy ? Level::Easy : kind == Kind::Medium ? Level::Medium : Level::Hard;
             random = mix(random);
@@ -220,9 +222,37 @@ double percentile(std::vector<double> values, double fraction) {
     return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
 
+// A pairing's games over the threads, each thread with an engine of its own; the salt makes the
+// seeds of one pairing at one setting.
+Score playPairing(const Setting& setting, const Pairing& pairing, int games, int threads, std::uint64_t salt,
+                  std::array<Times, kKindNames.size()>& allTimes) {
+    std::atomic<int> next = 0;
+    std::mutex mutex;
+    Score score;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&] {
+            engine::Engine engine;
+            std::array<Times, kKindNames.size()> times;
+            Score local;
+            for (int game = next++; game < games; game = next++) {
+                const std::uint64_t seed = mix(salt ^ static_cast<std::uint64_t>(game));
+                const int result = playGame(setting, pairing, game % 2 == 0, seed, engine, times);
+                (result > 0 ? local.wins : result < 0 ? local.losses : local.draws)++;
+            }
+            const std::lock_guard lock(mutex);
+            score.wins += local.wins;
+            score.draws += local.draws;
+            score.losses += local.losses;
+            for (std::size_t k = 0; k < times.size(); ++k) allTimes[k].add(times[k]);
+        });
+    }
+    for (auto& worker : workers) worker.join();
+    return score;
+}
+
 void runMatches(int games, int threads, int onlySetting, int onlyPairing) {
     std::printf("Matches: %d games per pairing, colours alternated, %d threads\n", games, threads);
-    std::array<Times, kKindNames.size()> allTimes;
     double hardSeconds = 0;
     std::uint64_t hardNodes = 0;
     for (std::size_t si = 0; si < kSettings.size(); ++si) {
@@ -233,28 +263,7 @@ void runMatches(int games, int threads, int onlySetting, int onlyPairing) {
         for (std::size_t pi = 0; pi < kPairings.size(); ++pi) {
             if (onlyPairing >= 0 && static_cast<int>(pi) != onlyPairing) continue;
             const Pairing& pairing = kPairings[pi];
-            std::atomic<int> next = 0;
-            std::mutex mutex;
-            Score score;
-            std::vector<std::thread> workers;
-            for (int t = 0; t < threads; ++t) {
-                workers.emplace_back([&] {
-                    engine::Engine engine;
-                    std::array<Times, kKindNames.size()> times;
-                    Score local;
-                    for (int game = next++; game < games; game = next++) {
-                        const std::uint64_t seed = mix((si << 40) ^ (pi << 32) ^ static_cast<std::uint64_t>(game));
-                        const int result = playGame(setting, pairing, game % 2 == 0, seed, engine, times);
-                        (result > 0 ? local.wins : result < 0 ? local.losses : local.draws)++;
-                    }
-                    const std::lock_guard lock(mutex);
-                    score.wins += local.wins;
-                    score.draws += local.draws;
-                    score.losses += local.losses;
-                    for (std::size_t k = 0; k < times.size(); ++k) settingTimes[k].add(times[k]);
-                });
-            }
-            for (auto& worker : workers) worker.join();
+            const Score score = playPairing(setting, pairing, games, threads, (si << 40) ^ (pi << 32), settingTimes);
             std::printf("  %-6s vs %-6s  %4d won %4d drawn %4d lost  (%5.1f%% won)\n", nameOf(pairing.first),
                         nameOf(pairing.second), score.wins, score.draws, score.losses, 100.0 * score.wins / games);
             std::fflush(stdout);
@@ -272,11 +281,39 @@ void runMatches(int games, int threads, int onlySetting, int onlyPairing) {
                 hardSeconds += total;
                 hardNodes += t.nodes;
             }
-            allTimes[static_cast<std::size_t>(kind)].add(t);
         }
     }
     std::printf("\nHard's search speed over all settings: %.2f M positions/s\n",
                 hardSeconds > 0 ? static_cast<double>(hardNodes) / hardSeconds / 1e6 : 0.0);
+}
+
+// The ladder at every line length and number of pieces: the greedy player against Easy (and,
+// for what it can win at all, against the random player), Medium against a player two plies
+// deep, and Hard against Medium, each as won-drawn-lost for the first named; and the longest
+// move of Easy and Medium.
+void runLadder(int games, int threads) {
+    constexpr std::array kLines{3, 4, 5, 6, 7, 8};
+    constexpr std::array kPieces{5, 20, 50, kUnlimited};
+    constexpr std::array kRungs{Pairing{Kind::Greedy, Kind::Random}, Pairing{Kind::Greedy, Kind::Easy},
+                                Pairing{Kind::Medium, Kind::TwoPly}, Pairing{Kind::Hard, Kind::Medium}};
+    std::printf("Ladder: %d games per pairing, colours alternated, %d threads\n", games, threads);
+    std::printf("line pieces | Greedy-Random | Greedy-Easy | Medium-ab:2 | Hard-Medium | Easy, Medium max ms\n");
+    for (const int line : kLines) {
+        for (const int pieces : kPieces) {
+            const Setting setting{"", line, pieces};
+            std::array<Times, kKindNames.size()> times;
+            std::printf("%4d %6s |", line, pieces == kUnlimited ? "unl." : std::to_string(pieces).c_str());
+            for (std::size_t ri = 0; ri < kRungs.size(); ++ri) {
+                const std::uint64_t salt =
+                    (static_cast<std::uint64_t>(line) << 48) ^ (static_cast<std::uint64_t>(pieces) << 40) ^ (ri << 32);
+                const Score score = playPairing(setting, kRungs[ri], games, threads, salt, times);
+                std::printf(" %3d-%3d-%3d |", score.wins, score.draws, score.losses);
+                std::fflush(stdout);
+            }
+            std::printf(" %6.2f, %6.2f\n", 1e3 * percentile(times[static_cast<std::size_t>(Kind::Easy)].seconds, 1.0),
+                        1e3 * percentile(times[static_cast<std::size_t>(Kind::Medium)].seconds, 1.0));
+        }
+    }
 }
 
 // Fixed positions, given as the moves that lead to them from an empty board, with the line
@@ -323,12 +360,15 @@ int main(int argc, char** argv) {
     int games = 200;
     int threads = 6;
     bool benchOnly = false;
+    bool ladder = false;
     int onlySetting = -1;
     int onlyPairing = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "bench") {
             benchOnly = true;
+        } else if (arg == "ladder") {
+            ladder = true;
         } else if (arg == "--quick") {
             games = 20;
         } else if (arg == "--games" && i + 1 < argc) {
@@ -340,10 +380,15 @@ int main(int argc, char** argv) {
         } else if (arg == "--threads" && i + 1 < argc) {
             threads = std::max(1, std::atoi(argv[++i]));
         } else {
-            std::fprintf(stderr, "usage: %s [bench] [--games N] [--threads N] [--quick] [--setting I] [--pairing I]\n",
+            std::fprintf(stderr,
+                         "usage: %s [bench | ladder] [--games N] [--threads N] [--quick] [--setting I] [--pairing I]\n",
                          argv[0]);
             return 2;
         }
+    }
+    if (ladder) {
+        runLadder(games, threads);
+        return 0;
     }
     runBench();
     if (!benchOnly) {
