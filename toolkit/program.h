@@ -95,8 +95,9 @@ protected:
     virtual void timerStopped(const Timer& timer) = 0;
     // Queue a handler on the event loop's thread; called with posting still open.
     virtual void postEvent(std::function<void()> handler) = 0;
-    // Posting ends: from now on post() drops what it is given. A view calls this before it
-    // lets go of its event loop.
+    // Posting ends: from now on post() drops what it is given. Every class derived from this one
+    // calls it first in its destructor, before any member of its goes and before its type turns
+    // into its base's, which a thread posting at that moment would race with.
     void stopPosting();
     virtual void showHelp(const std::string& file, std::int16_t command) = 0;
     // A pop-up menu of a form; the item chosen, or nullptr when the menu was closed without one.

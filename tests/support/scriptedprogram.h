@@ -24,6 +24,10 @@ public:
         std::int16_t command;
     };
 
+    // Before this object's members go and its type turns into its base's, which a thinker's
+    // thread posting at that moment would race with.
+    ~ScriptedProgram() override { stopPosting(); }
+
     std::deque<toolkit::Answer> answers;
     std::function<toolkit::Answer(const toolkit::MsgBox&)> answerer;
     std::vector<toolkit::MsgBox> shown;
