@@ -20,6 +20,7 @@
 #include "toolkit/qt/activation.h"
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/formwindow.h"
+#include "toolkit/qt/handoff.h"
 #include "toolkit/qt/helpprocess.h"
 #include "toolkit/qt/helpviewer.h"
 #include "toolkit/qt/translations.h"
@@ -182,8 +183,14 @@ void QtProgram::timerStopped(const Timer& timer) {
 // Queued on an object of the user-interface thread: the handler runs there, whichever thread
 // posted it, and not at all once that object is gone.
 void QtProgram::postEvent(std::function<void()> handler) {
+    const HandOff handOff(&clocks_);
     QMetaObject::invokeMethod(
-        &clocks_, [this, handler = std::move(handler)] { dispatch(handler); }, Qt::QueuedConnection);
+        &clocks_,
+        [this, handler = std::move(handler)] {
+            takeOver(&clocks_);
+            dispatch(handler);
+        },
+        Qt::QueuedConnection);
 }
 
 // Every help command shows the file from its top: the game asks for nothing but its contents. A
