@@ -178,6 +178,11 @@ void SoakTest::randomPlayKeepsEveryInvariant() {
         const Snapshot before = capture(game.form);
         Move move = player.next(before);
         shown.clear();
+        // The scripted program keeps every box, menu and help request it is shown; each event is
+        // judged by its own, so none is kept past it, and the run's memory stays flat however long.
+        game.program.shown.clear();
+        game.program.menus.clear();
+        game.program.helpRequests.clear();
         const std::size_t helpBefore = game.program.helpRequests.size();
         player.perform(move);
         const Snapshot after = capture(game.form);
