@@ -101,11 +101,27 @@ void SettingsTest::noMoveOnceTheGameIsOver_data() {
         "...........", "...........", "...........", "...........",
         "...........", "...........", "..........R", ".GGGG....RR",
     };
+    // A line in each of the other directions, for a check that would look at rows alone.
+    const QStringList column{
+        "...........", "...........", "...........", "...........",
+        ".G.........", ".G.........", ".G.........", ".G......RRR",
+    };
+    const QStringList downward{
+        "...........", "...........", "...........", "...........",
+        ".G.........", ".RG........", ".GRG.......", ".RRRG.....G",
+    };
+    const QStringList upward{
+        "...........", "...........", "...........", "...........",
+        ".........G.", "........GR.", ".......GRG.", "G.....GRRR.",
+    };
     for (const Level level : kLevels) {
         QTest::addRow("full board, %s", nameOf(level)) << lineFreeBoard() << 20 << 20 << false << level;
         QTest::addRow("full board, unlimited, %s", nameOf(level)) << lineFreeBoard() << 0 << 0 << true << level;
         QTest::addRow("both out of pieces, %s", nameOf(level)) << kEmpty << 0 << 0 << false << level;
         QTest::addRow("a line on the board, %s", nameOf(level)) << won << 16 << 17 << false << level;
+        QTest::addRow("a line in a column, %s", nameOf(level)) << column << 16 << 17 << false << level;
+        QTest::addRow("a line down to the right, %s", nameOf(level)) << downward << 14 << 15 << false << level;
+        QTest::addRow("a line up to the right, %s", nameOf(level)) << upward << 14 << 15 << false << level;
     }
 }
 
