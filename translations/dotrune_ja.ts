@@ -217,7 +217,7 @@
     <name>Platform</name>
     <message>
         <source>(none: %1 is not set)</source>
-        <translation>（なし: %1 が設定されていません）</translation>
+        <translation>(なし: %1 が設定されていません)</translation>
     </message>
     <message>
         <source>cannot connect to the display %1</source>

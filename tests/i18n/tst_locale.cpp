@@ -45,6 +45,8 @@ private slots:
     void onlyASoundCatalogueIsLoaded();
     void theMostWantedLanguageWithACatalogueIsLoaded();
     void withoutTheProgramsFolderNothingIsLoaded();
+    void aTextIsTranslatedWithoutTheApplication_data();
+    void aTextIsTranslatedWithoutTheApplication();
     void helpIsShownInTheLanguageWhereItIsTranslated_data();
     void helpIsShownInTheLanguageWhereItIsTranslated();
     void helpWithoutTheProgramsFolderIsTheSettingsOwn();
@@ -150,6 +152,31 @@ void LocaleTest::theMostWantedLanguageWithACatalogueIsLoaded() {
 void LocaleTest::withoutTheProgramsFolderNothingIsLoaded() {
     const Translations translations(QString(), environmentOf({{"LANG", "qps"}}));
     QVERIFY(translations.language().isEmpty());
+}
+
+void LocaleTest::aTextIsTranslatedWithoutTheApplication_data() {
+    QTest::addColumn<Variables>("variables");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("shown");
+    const QString english = QStringLiteral("out of memory");
+    QTest::newRow("German") << Variables{{"LANG", "de_DE.UTF-8"}} << english
+                            << QStringLiteral("kein Speicher mehr frei");
+    QTest::newRow("C") << Variables{{"LANGUAGE", "de"}, {"LANG", "C"}} << english << english;
+    QTest::newRow("English") << Variables{{"LANG", "en_GB.UTF-8"}} << english << english;
+    QTest::newRow("a text the catalogue lacks")
+        << Variables{{"LANG", "de_DE.UTF-8"}} << QStringLiteral("no such text") << QStringLiteral("no such text");
+}
+
+// The lines of a start that fails are printed before the application exists, or where none can
+// start: the catalogue answers them itself, lent to no application.
+void LocaleTest::aTextIsTranslatedWithoutTheApplication() {
+    QFETCH(Variables, variables);
+    QFETCH(QString, source);
+    QFETCH(QString, shown);
+    const Translations translations(QCoreApplication::applicationDirPath(), environmentOf(variables));
+    const QByteArray text = source.toUtf8();
+    QCOMPARE(translations.translate("Platform", text.constData()), shown);
+    QCOMPARE(QCoreApplication::translate("Platform", text.constData()), source);
 }
 
 void LocaleTest::helpIsShownInTheLanguageWhereItIsTranslated_data() {

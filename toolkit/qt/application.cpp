@@ -145,16 +145,16 @@ int run(int argc, char** argv, const CommandLine& commandLine, const std::functi
     Parsed parsed = parse(argc, argv, commandLine, translations);
     if (parsed.status) return *parsed.status;
     const QString name = fromView(commandLine.program);
-    if (const std::optional<QString> lacking = qt::shortage()) {
+    if (const std::optional<QString> lacking = qt::shortage(translations)) {
         print(stderr, name + ": " + *lacking + "\n");
         return EXIT_FAILURE;
     }
-    qt::endWhenOutOfMemory(name);
+    qt::endWhenOutOfMemory(name, translations);
 
     // The platform sees the program's name alone.
     int platformArgc = 1;
     char* platformArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
-    const std::unique_ptr<QApplication> application = qt::startPlatform(platformArgc, platformArgv, name);
+    const std::unique_ptr<QApplication> application = qt::startPlatform(platformArgc, platformArgv, name, translations);
     translations.install();
     // Desktops tie the program's windows to its menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(DOTRUNE_APP_ID));

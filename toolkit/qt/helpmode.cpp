@@ -123,7 +123,7 @@ int runHelpViewer(const char* platformName, const QString& program, Translations
     limitResources();
     int platformArgc = 1;
     char* platformArgv[] = {const_cast<char*>(platformName), nullptr};
-    const std::unique_ptr<QApplication> application = startPlatform(platformArgc, platformArgv, program);
+    const std::unique_ptr<QApplication> application = startPlatform(platformArgc, platformArgv, program, translations);
     translations.install();
     QGuiApplication::setDesktopFileName(QStringLiteral(DOTRUNE_APP_ID));
     QApplication::setFont(defaultFont());

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QMessageLogContext>
 #include <algorithm>
 #include <array>
@@ -18,6 +17,8 @@
 #include <new>
 #include <string>
 #include <string_view>
+
+#include "toolkit/qt/translations.h"
 
 namespace toolkit::qt {
 
@@ -52,11 +53,11 @@ std::optional<rlim_t> descriptorsOpen(rlim_t limit) {
     return open > 0 ? open - 1 : 0;
 }
 
-QString displayName() {
+QString displayName(const Translations& translations) {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const char* variable = platform.startsWith("wayland") ? "WAYLAND_DISPLAY" : "DISPLAY";
     const QString display = qEnvironmentVariable(variable);
-    return display.isEmpty() ? QCoreApplication::translate("Platform", "(none: %1 is not set)").arg(variable) : display;
+    return display.isEmpty() ? translations.translate("Platform", "(none: %1 is not set)").arg(variable) : display;
 }
 
 // While the platform starts, what it writes to stderr (Qt's log, and the X libraries' own lines)
@@ -110,6 +111,7 @@ private:
 
 struct Starting {
     QString program;
+    const Translations* translations = nullptr;
     HeldBack* output = nullptr;
     bool refused = false;
 };
@@ -121,12 +123,13 @@ QtMessageHandler logged = nullptr;
 
 [[noreturn]] void platformFailed() {
     starting->output->restore();
-    const QString display = displayName();
-    printLine(starting->program + ": " +
-              (starting->refused
-                   ? QCoreApplication::translate("Platform", "cannot connect to the display %1").arg(display)
-                   : QCoreApplication::translate("Platform", "cannot start the desktop platform on the display %1")
-                         .arg(display)));
+    const Translations& translations = *starting->translations;
+    const QString display = displayName(translations);
+    printLine(
+        starting->program + ": " +
+        (starting->refused
+             ? translations.translate("Platform", "cannot connect to the display %1").arg(display)
+             : translations.translate("Platform", "cannot start the desktop platform on the display %1").arg(display)));
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -154,7 +157,7 @@ QByteArray outOfMemoryLine;
 
 }  // namespace
 
-std::optional<QString> shortage() {
+std::optional<QString> shortage(const Translations& translations) {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return std::nullopt;
     if (limit.rlim_cur < kDescriptorsNeeded && limit.rlim_cur < limit.rlim_max) {
@@ -165,20 +168,21 @@ std::optional<QString> shortage() {
     if (!open) return std::nullopt;
     const rlim_t free = limit.rlim_cur > *open ? limit.rlim_cur - *open : 0;
     if (free >= kDescriptorsNeeded) return std::nullopt;
-    return QCoreApplication::translate("Platform",
-                                       "too few file descriptors: %1 free, %2 needed (raise the limit with ulimit -n)")
+    return translations
+        .translate("Platform", "too few file descriptors: %1 free, %2 needed (raise the limit with ulimit -n)")
         .arg(free)
         .arg(kDescriptorsNeeded);
 }
 
-void endWhenOutOfMemory(const QString& name) {
-    outOfMemoryLine = (name + ": " + QCoreApplication::translate("Platform", "out of memory") + "\n").toLocal8Bit();
+void endWhenOutOfMemory(const QString& name, const Translations& translations) {
+    outOfMemoryLine = (name + ": " + translations.translate("Platform", "out of memory") + "\n").toLocal8Bit();
     std::set_new_handler(outOfMemory);
 }
 
-std::unique_ptr<QApplication> startPlatform(int& argc, char** argv, const QString& name) {
+std::unique_ptr<QApplication> startPlatform(int& argc, char** argv, const QString& name,
+                                            const Translations& translations) {
     HeldBack output;
-    Starting start{name, &output};
+    Starting start{name, &translations, &output};
     {
         const std::lock_guard lock(startingMutex);
         starting = &start;

@@ -99,6 +99,11 @@ void Translations::install() {
     QCoreApplication::installTranslator(&program_);
 }
 
+QString Translations::translate(const char* context, const char* sourceText) const {
+    const QString text = language_.isEmpty() ? QString() : program_.translate(context, sourceText);
+    return text.isNull() ? QString::fromUtf8(sourceText) : text;
+}
+
 void QtCatalogue::setFile(const QString& name, const QString& folder) {
     name_ = name;
     folder_ = folder;

@@ -50,6 +50,10 @@ public:
     const QString& language() const { return language_; }
     // Lend the catalogues to the running application, which asks them for every text.
     void install();
+    // A text of the program's in the language loaded, asked of its catalogue directly, so that it
+    // answers also where no application can: before one exists, or when none can start. The text
+    // itself when no language is loaded or the catalogue does not translate it.
+    QString translate(const char* context, const char* sourceText) const;
 
 private:
     QTranslator program_;
