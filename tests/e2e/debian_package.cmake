@@ -145,9 +145,12 @@ if(sections MATCHES " \\.(debug_info|symtab) ")
     message(FATAL_ERROR "the program is not stripped:\n${sections}")
 endif()
 
-# hardening-check reads Fortify from the checked functions the program calls, and a program that
-# calls none with a size the compiler knows (here only libstdc++'s own memset and memcpy, which no
-# header checks) shows none: the compiler's commands are read for it instead.
+# hardening-check takes a call of a C library function's checked variant for the sign of Fortify,
+# but the library's wrapper calls the checked variant only where the compiler cannot tell that the
+# length fits the destination. Here every such call either fits, as the compiler proves (a fixed
+# buffer read at most its size), or writes memory whose size only the running program knows (a
+# string's, a container's, the help file's bytes), so the wrapper calls the plain function and
+# hardening-check finds none: Fortify is read from the calls themselves below.
 function(hardening program result)
     execute_process(COMMAND hardening-check --nofortify --nocfprotection ${program}
                     RESULT_VARIABLE status OUTPUT_VARIABLE verdict ERROR_VARIABLE verdict)
@@ -162,7 +165,41 @@ function(hardening program result)
     string(REGEX REPLACE "^[^\n]*\n" "" verdict "${verdict}")
     set(${result} "${verdict}" PARENT_SCOPE)
 endfunction()
+
+# The wrapper that Fortify puts around each call shows in the debug information, inlined where the
+# call is: every call of a function that hardening-check finds unprotected must come through it,
+# save memcpy, memmove and memset, which the compiler also calls of its own for copies and loops.
+function(fortified program debug)
+    execute_process(COMMAND hardening-check --verbose ${program} OUTPUT_VARIABLE verdict ERROR_VARIABLE verdict)
+    if(verdict MATCHES "Fortify Source functions: yes")
+        return()
+    endif()
+    string(REGEX MATCHALL "unprotected: [A-Za-z0-9_]+" names "${verdict}")
+    list(TRANSFORM names REPLACE "^unprotected: " "")
+    list(REMOVE_ITEM names memcpy memmove memset)
+    if(NOT names)
+        message(FATAL_ERROR "${program} shows no sign of Fortify:\n${verdict}")
+    endif()
+    string(JOIN "|" called ${names})
+    string(JOIN ", " listed ${names})
+    run(COMMAND objdump --disassemble --no-show-raw-insn ${program} OUTPUT code)
+    string(REGEX MATCHALL "[0-9a-f]+:\tcall +[0-9a-f]+ <(${called})@plt>" calls "${code}")
+    list(TRANSFORM calls REPLACE "^([0-9a-f]+):.*" "0x\\1")
+    if(NOT calls)
+        message(FATAL_ERROR "${program} calls none of ${listed}, which hardening-check finds:\n${verdict}")
+    endif()
+    # Each call's address, then the places it lies in, the innermost first.
+    run(COMMAND addr2line --addresses --inlines --exe=${debug} ${calls} OUTPUT places)
+    string(REGEX MATCHALL "0x[0-9a-f]+\n[^\n]+" innermost "${places}")
+    foreach(call IN LISTS innermost)
+        if(NOT call MATCHES "\n[^\n]*/include/([^/]+/)?bits/[^/]+\\.h:[0-9]+")
+            message(FATAL_ERROR "${program} calls one of ${listed} without Fortify's wrapper, at:\n${call}")
+        endif()
+    endforeach()
+    message(STATUS "${program}: ${listed} called through Fortify's wrapper")
+endfunction()
 hardening(${program} packaged)
+fortified(${program} ${debug_file})
 
 # The flags that make the program what it is, from the compiler's command for main.cpp.
 function(program_flags build result)
@@ -188,6 +225,7 @@ if(SHIPPED)
         message(FATAL_ERROR "the package's program is built with ${package_flags}, the build tree's with ${build_flags}")
     endif()
     hardening(${BUILD_DIR}/bin/dotrune built)
+    fortified(${BUILD_DIR}/bin/dotrune ${BUILD_DIR}/bin/dotrune)
     if(NOT packaged STREQUAL built)
         message(FATAL_ERROR "the package's program is hardened as\n${packaged}the build tree's as\n${built}")
     endif()
