@@ -80,6 +80,12 @@ void LocaleTest::languagesFollowTheLocaleVariables_data() {
     QTest::newRow("codeset and modifier")
         << Variables{{"LANG", "de_DE.ISO-8859-15@euro"}} << QStringList{"de_DE", "de"};
     QTest::newRow("a region by number") << Variables{{"LANG", "es_419.UTF-8"}} << QStringList{"es_419", "es"};
+    QTest::newRow("a modifier without a codeset")
+        << Variables{{"LANG", "ca_ES@valencia"}} << QStringList{"ca_ES", "ca"};
+    QTest::newRow("a three-letter language") << Variables{{"LANG", "ast_ES.UTF-8"}} << QStringList{"ast_ES", "ast"};
+    QTest::newRow("separators without their parts")
+        << Variables{{"LANGUAGE", "de_:fr.:es@:pt_B:ru_RUS:ja"}} << QStringList{"ja"};
+    QTest::newRow("a language too long") << Variables{{"LANG", "deut_DE"}} << QStringList{};
     QTest::newRow("a path") << Variables{{"LANG", "../../etc/passwd"}} << QStringList{};
     QTest::newRow("a path in the list") << Variables{{"LANGUAGE", "de/../x:fr"}} << QStringList{"fr"};
     QTest::newRow("upper-case language") << Variables{{"LANG", "DE_de"}} << QStringList{};

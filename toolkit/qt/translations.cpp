@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 #include <filesystem>
+#include <optional>
 
 namespace toolkit::qt {
 
@@ -17,11 +17,60 @@ const char* const kCatalogueSuffix = ".qm";
 const char* const kDirectionContext = "QGuiApplication";
 const char* const kDirection = "QT_LAYOUT_DIRECTION";
 
-// language, _TERRITORY, .codeset and @modifier; the codeset and modifier do not choose a catalogue.
-const QRegularExpression& localePattern() {
-    static const QRegularExpression pattern(
-        QStringLiteral("^([a-z]{2,3})(_[A-Z]{2}|_[0-9]{3})?(\\.[A-Za-z0-9_-]+)?(@[A-Za-z0-9]+)?$"));
-    return pattern;
+constexpr qsizetype kShortestLanguage = 2;
+constexpr qsizetype kLongestLanguage = 3;
+constexpr qsizetype kTerritoryLetters = 2;
+constexpr qsizetype kTerritoryDigits = 3;
+
+bool isLower(QChar c) { return c >= u'a' && c <= u'z'; }
+bool isUpper(QChar c) { return c >= u'A' && c <= u'Z'; }
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isAlnum(QChar c) { return isLower(c) || isUpper(c) || isDigit(c); }
+
+// The length of the run of characters from `at` that `belongs` accepts.
+qsizetype runOf(QStringView text, qsizetype at, bool (*belongs)(QChar)) {
+    qsizetype end = at;
+    while (end < text.size() && belongs(text[end])) ++end;
+    return end - at;
+}
+
+struct LocaleName {
+    QString language;
+    QString territory;
+};
+
+// A locale's language and _TERRITORY, read as language[_TERRITORY][.codeset][@modifier] (the
+// codeset and modifier do not choose a catalogue); nothing when it does not read so. Read by hand:
+// a regular expression would bring its library of a third of a megabyte into memory at every
+// start in another language.
+std::optional<LocaleName> readLocale(QStringView locale) {
+    const qsizetype language = runOf(locale, 0, isLower);
+    if (language < kShortestLanguage || language > kLongestLanguage) return std::nullopt;
+    qsizetype at = language;
+    qsizetype territory = 0;
+    if (at < locale.size() && locale[at] == u'_') {
+        const qsizetype letters = runOf(locale, at + 1, isUpper);
+        const qsizetype digits = runOf(locale, at + 1, isDigit);
+        if (letters == kTerritoryLetters)
+            territory = 1 + letters;
+        else if (digits == kTerritoryDigits)
+            territory = 1 + digits;
+        else
+            return std::nullopt;
+        at += territory;
+    }
+    if (at < locale.size() && locale[at] == u'.') {
+        const qsizetype codeset = runOf(locale, at + 1, [](QChar c) { return isAlnum(c) || c == u'_' || c == u'-'; });
+        if (codeset == 0) return std::nullopt;
+        at += 1 + codeset;
+    }
+    if (at < locale.size() && locale[at] == u'@') {
+        const qsizetype modifier = runOf(locale, at + 1, isAlnum);
+        if (modifier == 0) return std::nullopt;
+        at += 1 + modifier;
+    }
+    if (at != locale.size()) return std::nullopt;
+    return LocaleName{locale.first(language).toString(), locale.sliced(language, territory).toString()};
 }
 
 bool isPlain(const QString& locale) {
@@ -51,10 +100,10 @@ QStringList wantedLanguages(const Environment& environment) {
     QStringList wanted;
     for (const QString& locale : QString::fromLatin1(value).split(u':', Qt::SkipEmptyParts)) {
         if (isEnglishOrPlain(locale)) break;
-        const QRegularExpressionMatch match = localePattern().match(locale);
-        if (!match.hasMatch()) continue;
-        const QString language = match.captured(1);
-        const QString territory = match.captured(2);
+        const std::optional<LocaleName> name = readLocale(locale);
+        if (!name) continue;
+        const QString& language = name->language;
+        const QString& territory = name->territory;
         if (!territory.isEmpty() && !wanted.contains(language + territory)) wanted << language + territory;
         if (!wanted.contains(language)) wanted << language;
     }
