@@ -4,15 +4,15 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 #include "toolkit/qt/painting.h"
 
 namespace toolkit::qt {
 
 namespace {
+// The focus frame stands clear of the bevel, one pixel of the face between them.
 constexpr int kFocusInset = 3;
-}
+}  // namespace
 
 ColourButton::ColourButton(QWidget* parent) : QPushButton(parent), face_(palette().color(QPalette::Button)) {
     setAutoDefault(false);
@@ -49,13 +49,9 @@ void ColourButton::paintEvent(QPaintEvent*) {
         drawDisabledText(painter, textRect, flags, text(), bevel);
     }
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
-        option.backgroundColor = face_;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    if (showsFocusMark(*this))
+        paintFocusFrame(painter, QRectF(rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset)),
+                        palette().color(QPalette::Active, QPalette::ButtonText));
 }
 
 }  // namespace toolkit::qt

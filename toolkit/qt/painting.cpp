@@ -10,9 +10,7 @@ namespace toolkit::qt {
 
 namespace {
 
-// The focus mark: a frame along the label's edges, thick enough to see at a glance, in the
-// colour of the label's text, which its back colour sets off.
-constexpr double kFocusMarkWidth = 2;
+constexpr double kFocusFrameWidth = 2;
 
 void paintLine(QPainter& painter, const Line& line, const QPalette& palette) {
     auto centre = [](Twips x, Twips y) {
@@ -23,22 +21,10 @@ void paintLine(QPainter& painter, const Line& line, const QPalette& palette) {
     painter.drawLine(centre(line.x1(), line.y1()), centre(line.x2(), line.y2()));
 }
 
-void paintFocusMark(QPainter& painter, const Label& label, const QPalette& palette) {
-    const double half = kFocusMarkWidth / 2;
-    const QRectF frame = toPixels(label.geometry()).adjusted(half, half, -half, -half);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(
-        QPen(toQColor(label.foreColor(), palette), kFocusMarkWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(frame);
-    painter.restore();
-}
-
 void paintLabel(QPainter& painter, const Label& label, const QPalette& palette) {
     const QRectF r = toPixels(label.geometry());
     painter.fillRect(r, toQColor(label.backColor(), palette));
-    if (label.hasFocusMark()) paintFocusMark(painter, label, palette);
+    if (label.hasFocusMark()) paintFocusFrame(painter, r, toQColor(label.foreColor(), palette));
     const QString caption = toQString(label.caption());
     if (caption.isEmpty()) return;
     const int flags = static_cast<int>(toQAlignment(label.alignment()) | Qt::AlignTop) | Qt::TextWordWrap;
@@ -104,6 +90,20 @@ void paintWindowless(QPainter& painter, const Control& control, const QPalette& 
     default:
         break;
     }
+}
+
+void paintFocusFrame(QPainter& painter, const QRectF& outline, const QColor& colour) {
+    const double half = kFocusFrameWidth / 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(colour, kFocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(outline.adjusted(half, half, -half, -half));
+    painter.restore();
+}
+
+bool showsFocusMark(const QWidget& widget) {
+    return widget.hasFocus() && widget.window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void drawDisabledText(QPainter& painter, const QRectF& rect, int flags, const QString& text, const QPalette& palette) {

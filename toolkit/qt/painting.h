@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPalette>
+#include <QWidget>
 
 #include "toolkit/control.h"
 #include "toolkit/qt/shapepictures.h"
@@ -17,6 +18,13 @@ void paintWindowless(QPainter& painter, const Control& control, const QPalette& 
 QRectF shapeOutline(const Shape& shape);
 // Draws a shape itself, outline by outline, as its pictures are made.
 void paintShape(QPainter& painter, const Shape& shape, const QPalette& palette);
+
+// The focus mark of every control that the toolkit draws itself: a solid frame along the inside of
+// the outline, thick enough to see at a glance, in a colour that the control's own colours set off.
+void paintFocusFrame(QPainter& painter, const QRectF& outline, const QColor& colour);
+// Whether a widget shows its focus mark: as the style's own marks, once the keyboard has moved
+// the focus in its window, so that the window looks the same to a player who only clicks.
+bool showsFocusMark(const QWidget& widget);
 
 // Disabled text as the classic controls draw it: engraved, a light copy under a dark one.
 void drawDisabledText(QPainter& painter, const QRectF& rect, int flags, const QString& text, const QPalette& palette);

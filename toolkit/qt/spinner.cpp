@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "toolkit/qt/painting.h"
+
 namespace toolkit::qt {
 
 SpinnerWidget::SpinnerWidget(QWidget* parent) : QWidget(parent), repeat_(this) {
@@ -118,18 +120,8 @@ void SpinnerWidget::paintEvent(QPaintEvent*) {
         painter.fillPath(triangle, isEnabled() ? pal.color(QPalette::ButtonText) : pal.color(QPalette::Dark));
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
-    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) paintFocusMark(painter);
-}
-
-// The arrows fill the spinner: the mark is a dotted frame just inside their bevels, around both,
-// in the colour of the arrows. As the style's own marks, it shows once the keyboard has moved the
-// focus in the window, so that the window looks the same to a player who only clicks.
-void SpinnerWidget::paintFocusMark(QPainter& painter) {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(
-        QRectF(rect()).adjusted(kFocusInset + 0.5, kFocusInset + 0.5, -kFocusInset - 0.5, -kFocusInset - 0.5));
+    // The arrows fill the spinner, so the frame takes the place of their outer bevels.
+    if (showsFocusMark(*this)) paintFocusFrame(painter, QRectF(rect()), pal.color(QPalette::ButtonText));
 }
 
 }  // namespace toolkit::qt

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -16,7 +15,6 @@ public:
 
     static constexpr int kRepeatDelay = 400;
     static constexpr int kRepeatInterval = 60;
-    static constexpr int kFocusInset = 2;
 
     explicit SpinnerWidget(QWidget* parent);
 
@@ -42,7 +40,6 @@ protected:
 
 private:
     Arrow arrowAt(const QPoint& pos) const;
-    void paintFocusMark(QPainter& painter);
     void repeat();
     void step(Arrow arrow);
 
