@@ -20,6 +20,10 @@ std::vector<int> cellsOf(frmDotrune& form, toolkit::Colour colour) {
 
 const MsgBox kPlayAgain{"Play Again?", "Game Over", Buttons::YesNo};
 
+// What the spinners show in a new window.
+constexpr int kStartingPieces = 20;
+constexpr int kStartingWinLength = 4;
+
 // A full board on which nobody ever has four in a line, Green moving first.
 const std::vector<int> kDrawnBoard{
     0, 0, 1, 1, 2, 2, 4, 3, 4, 4, 5, 5, 6, 6, 8, 7, 8, 8, 9, 9,  10, 10, 0, 0, 1, 1, 2, 2, 3, 3,
@@ -42,6 +46,8 @@ private slots:
     void wholeGameEndsInAWin();
     void lineThroughTheDroppedPieceInTwoDirectionsPaintsBoth();
     void countersRunningOutIsADraw();
+    void aDrawComesWithTheLastPieceOfBothAndNotBefore_data();
+    void aDrawComesWithTheLastPieceOfBothAndNotBefore();
     void fullBoardIsADrawWhileCountersRemain();
     void unlimitedPiecesKeepTheCountersAndDrawOnlyOnAFullBoard();
     void lineWithTheLastEmptyCellIsAWinNotADraw();
@@ -119,6 +125,57 @@ void GameTest::countersRunningOutIsADraw() {
     game.drop(5);
     QCOMPARE(game.form.lblRed.caption(), "0");
     QCOMPARE(game.texts(), (std::vector<std::string>{"Draw", "Play Again?"}));
+}
+
+void GameTest::aDrawComesWithTheLastPieceOfBothAndNotBefore_data() {
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<int>("winLength");
+    QTest::addColumn<bool>("redFirst");
+    QTest::addColumn<std::vector<int>>("moves");
+    // Pieces side by side along the bottom row, then on the row above: no line of three.
+    const std::vector<int> sideBySide{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1, 2};
+    const std::vector<int> twentyEach(kDrawnBoard.begin(), kDrawnBoard.begin() + 2 * kStartingPieces);
+    for (const bool redFirst : {false, true}) {
+        const char* first = redFirst ? "red" : "green";
+        QTest::addRow("three each, line 3, %s first", first)
+            << 3 << 3 << redFirst << std::vector<int>(sideBySide.begin(), sideBySide.begin() + 6);
+        QTest::addRow("four each, %s first", first)
+            << 4 << 4 << redFirst << std::vector<int>(sideBySide.begin(), sideBySide.begin() + 8);
+        QTest::addRow("seven each, %s first", first) << 7 << 4 << redFirst << sideBySide;
+        QTest::addRow("twenty each, %s first", first) << kStartingPieces << 4 << redFirst << twentyEach;
+    }
+}
+
+// Whoever begins, the game goes on while either player has a piece left, and is drawn by the
+// move that spends the last one: neither a move early nor a move late.
+void GameTest::aDrawComesWithTheLastPieceOfBothAndNotBefore() {
+    QFETCH(int, pieces);
+    QFETCH(int, winLength);
+    QFETCH(bool, redFirst);
+    QFETCH(std::vector<int>, moves);
+    QCOMPARE(moves.size(), std::size_t(2 * pieces));
+
+    GameWindow game;
+    game.arrowDown(game.form.UDConnect, kStartingWinLength - winLength);
+    game.arrowDown(game.form.UDPieces, kStartingPieces - pieces);
+    QCOMPARE(game.form.txtPieces.text(), std::to_string(pieces));
+    if (redFirst) game.click(game.form.optFirst(1));
+    game.begin();
+    for (std::size_t move = 0; move + 1 < moves.size(); ++move) {
+        game.drop(static_cast<Index>(moves[move]));
+        QVERIFY2(game.program.shown.empty(), qPrintable(QString("a box after move %1").arg(move + 1)));
+        QVERIFY(!game.form.cmdBegin.isEnabled());
+    }
+    const toolkit::Label& beginner = redFirst ? game.form.lblRed : game.form.lblGreen;
+    const toolkit::Label& second = redFirst ? game.form.lblGreen : game.form.lblRed;
+    QCOMPARE(beginner.caption(), "0");
+    QCOMPARE(second.caption(), "1");
+
+    game.answer({Answer::Ok, Answer::Yes});
+    game.drop(static_cast<Index>(moves.back()));
+    QCOMPARE(game.texts(), (std::vector<std::string>{"Draw", "Play Again?"}));
+    QCOMPARE(second.caption(), "0");
+    QVERIFY(game.form.cmdBegin.isEnabled());
 }
 
 void GameTest::fullBoardIsADrawWhileCountersRemain() {
