@@ -24,6 +24,18 @@ Point centre(const Rect& r) { return {r.left + r.width / 2, r.top + r.height / 2
 // A point inside a square, clear of its border and of its dot.
 Point squareCorner(const Rect& r) { return {r.left + 45, r.top + 45}; }
 
+// A control of the window by its name and its index in its array, or -1 for one of its own.
+const toolkit::Control* controlNamed(const frmDotrune& form, const std::string& name, Index index) {
+    for (const toolkit::Control* control : form.controls())
+        if (control->name() == name && control->index() == index) return control;
+    return nullptr;
+}
+
+QRect inPixels(const Rect& r) {
+    return QRect(r.left / toolkit::kTwipsPerPixel, r.top / toolkit::kTwipsPerPixel, r.width / toolkit::kTwipsPerPixel,
+                 r.height / toolkit::kTwipsPerPixel);
+}
+
 }  // namespace
 
 class LayoutTest : public QObject {
@@ -33,6 +45,8 @@ private slots:
     void windowIsFixedSizeTitledAndCannotBeMaximised();
     void boardCellsStandWhereTheRulePlacesThem_data();
     void boardCellsStandWhereTheRulePlacesThem();
+    void settingsControlsStandAtTheirPlaces_data();
+    void settingsControlsStandAtTheirPlaces();
     void newWindowShowsBlackDiscsOnWhiteSquares();
     void everyPieceColourShowsInFrontOfItsSquare_data();
     void everyPieceColourShowsInFrontOfItsSquare();
@@ -73,6 +87,47 @@ void LayoutTest::boardCellsStandWhereTheRulePlacesThem() {
     QCOMPARE(game.form.lblDrop(static_cast<Index>(cell % kColumns)).geometry(),
              (Rect{square.left, 720, 495, 255}));
     QCOMPARE(game.program.pixelRect(game.form.shpDot(i)), QRect(dot.left / 15, dot.top / 15, 17, 17));
+}
+
+void LayoutTest::settingsControlsStandAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    // Left and top within the control's container: the window, or the frame that holds it.
+    QTest::addColumn<Rect>("place");
+    QTest::newRow("lblPieces") << "lblPieces" << -1 << Rect{6120, 360, 1095, 255};
+    QTest::newRow("txtPieces") << "txtPieces" << -1 << Rect{7320, 360, 390, 285};
+    QTest::newRow("UDPieces") << "UDPieces" << -1 << Rect{7680, 360, 240, 255};
+    QTest::newRow("chkInfinite") << "chkInfinite" << -1 << Rect{6960, 720, 855, 255};
+    QTest::newRow("lblConnect") << "lblConnect" << -1 << Rect{6120, 1080, 1095, 255};
+    QTest::newRow("txtConnect") << "txtConnect" << -1 << Rect{7320, 1080, 375, 285};
+    QTest::newRow("UDConnect") << "UDConnect" << -1 << Rect{7680, 1080, 240, 255};
+    QTest::newRow("frmTurn") << "frmTurn" << -1 << Rect{6240, 1440, 1335, 1095};
+    QTest::newRow("optFirst(0)") << "optFirst" << 0 << Rect{120, 360, 975, 255};
+    QTest::newRow("optFirst(1)") << "optFirst" << 1 << Rect{120, 720, 975, 255};
+    QTest::newRow("frmShape") << "frmShape" << -1 << Rect{6240, 2520, 1335, 1095};
+    QTest::newRow("optShape(0)") << "optShape" << 0 << Rect{240, 360, 975, 255};
+    QTest::newRow("optShape(1)") << "optShape" << 1 << Rect{240, 720, 975, 255};
+    QTest::newRow("cmdBegin") << "cmdBegin" << -1 << Rect{6240, 3720, 1335, 495};
+    QTest::newRow("cmdRestart") << "cmdRestart" << -1 << Rect{6240, 4320, 1335, 495};
+    QTest::newRow("cmdHelp") << "cmdHelp" << -1 << Rect{7680, 4680, 255, 375};
+}
+
+// Each control where the window holds it, and shown there: a windowed one as its widget's place
+// in the window, a drawn one as the rectangle the window paints it in.
+void LayoutTest::settingsControlsStandAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(Rect, place);
+    GameWindow game;
+    const toolkit::Control* control = controlNamed(game.form, name.toStdString(), static_cast<Index>(index));
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), place);
+    Rect inWindow = place;
+    if (const toolkit::Frame* frame = control->container()) {
+        inWindow.left += frame->geometry().left;
+        inWindow.top += frame->geometry().top;
+    }
+    QCOMPARE(game.program.pixelRect(*control), inPixels(inWindow));
 }
 
 void LayoutTest::newWindowShowsBlackDiscsOnWhiteSquares() {
