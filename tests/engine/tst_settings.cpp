@@ -19,6 +19,9 @@ using namespace std::chrono_literals;
 
 // Each read of the clock is 20 ms: Hard stops deepening after a few reads.
 constexpr auto kTick = 20ms;
+// Each read a quarter of a second: Hard plays after a dozen reads, so that many seeds are quick.
+constexpr auto kQuickTick = 250ms;
+constexpr std::uint64_t kFullColumnSeeds = 20;
 constexpr std::array kLevels{Level::Easy, Level::Medium, Level::Hard};
 const char* nameOf(Level level) { return level == Level::Easy ? "easy" : level == Level::Medium ? "medium" : "hard"; }
 
@@ -37,6 +40,15 @@ QStringList lineFreeBoard() {
 QStringList emptied(QStringList rows, const QList<int>& columns) {
     for (auto& row : rows)
         for (const int column : columns) row[column] = '.';
+    return rows;
+}
+
+// An empty board but for these columns, each full of pieces that alternate from the bottom up,
+// the first of each column green or red in turn, so that no line runs through them.
+QStringList filled(const QList<int>& columns) {
+    QStringList rows(engine::kRows, QString(engine::kColumns, '.'));
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        for (int row = 0; row < engine::kRows; ++row) rows[row][columns[i]] = (row + i) % 2 == 0 ? 'R' : 'G';
     return rows;
 }
 
@@ -82,6 +94,8 @@ private slots:
     void noMoveOnceTheGameIsOver();
     void fullColumnsAreNeverChosen_data();
     void fullColumnsAreNeverChosen();
+    void aFullColumnHasNoLandingCell_data();
+    void aFullColumnHasNoLandingCell();
     void theLastPiecesDecideTheGame_data();
     void theLastPiecesDecideTheGame();
     void aLineOfEightWithTheEighthPiece_data();
@@ -149,6 +163,44 @@ void SettingsTest::fullColumnsAreNeverChosen() {
     QFETCH(QList<int>, open);
     const engine::Situation situation = situationOf(emptied(lineFreeBoard(), open), Player::Green, 4, 50, 50);
     for (std::uint64_t seed = 0; seed < 20; ++seed) QVERIFY(open.contains(chosenColumn(situation, level, seed)));
+}
+
+void SettingsTest::aFullColumnHasNoLandingCell_data() {
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<QList<int>>("full");
+    for (const Level level : kLevels) {
+        QTest::addRow("the centre, %s", nameOf(level)) << level << QList<int>{5};
+        QTest::addRow("the middle three, %s", nameOf(level)) << level << QList<int>{4, 5, 6};
+        QTest::addRow("an edge, %s", nameOf(level)) << level << QList<int>{0};
+        QTest::addRow("every other, %s", nameOf(level)) << level << QList<int>{1, 3, 5, 7, 9};
+    }
+}
+
+// On an open board whose best columns are full: no landing cell in them, nothing playable above
+// them, and no level ever plays there, whatever the seed.
+void SettingsTest::aFullColumnHasNoLandingCell() {
+    QFETCH(Level, level);
+    QFETCH(QList<int>, full);
+    const engine::Situation situation = situationOf(filled(full), Player::Green);
+    const engine::Geometry geometry(engine::kColumns, engine::kRows, situation.winLength);
+    const engine::Position position = engine::positionOf(situation, geometry);
+    QCOMPARE(position.playable() & ~geometry.board(), engine::Bitboard{0});
+    for (int column = 0; column < engine::kColumns; ++column) {
+        const int cell = position.landingCell(column);
+        if (full.contains(column)) {
+            QCOMPARE(cell, -1);
+            QCOMPARE(position.playable() & geometry.columnMask(column), engine::Bitboard{0});
+        } else {
+            QCOMPARE(cell, geometry.bitIndex(column, 0));
+        }
+    }
+    engine::Engine engine(situationtext::steppingClock(kQuickTick));
+    const std::atomic<bool> stop = false;
+    for (std::uint64_t seed = 0; seed < kFullColumnSeeds; ++seed) {
+        const int chosen = engine.choose(situation, level, seed, stop).column;
+        QVERIFY2(chosen >= 0 && chosen < engine::kColumns && !full.contains(chosen),
+                 qPrintable(QString::number(chosen)));
+    }
 }
 
 // Green threatens to finish a row in column 4; red cannot make a line. What the threat is worth
