@@ -11,7 +11,9 @@ using engine::Level;
 using engine::Player;
 using situationtext::situationOf;
 
+Q_DECLARE_METATYPE(engine::Level)
 Q_DECLARE_METATYPE(engine::Situation)
+Q_DECLARE_METATYPE(std::chrono::nanoseconds)
 
 namespace {
 
@@ -26,6 +28,11 @@ constexpr auto kSafetyLimit = 3s;
 // most of the safety limit.
 constexpr auto kSlowTick = kSafetyLimit / (2 * kNodes / engine::kPollPositions);
 constexpr int kSeeds = 60;
+// The levels' time limits: Medium's is its budget, Hard's only a safety limit behind its work.
+constexpr auto kMediumLimit = 40ms;
+constexpr auto kHardLimit = 3s;
+// Fewer pieces than two lines' worth, which Medium searches deeper than at its usual depth.
+constexpr int kFewPieces = 7;
 
 const QStringList kEmpty{
     "...........", "...........", "...........", "...........",
@@ -44,6 +51,13 @@ const QStringList kThreeWins{
     "...........", "...........", "...........", "...........",
     "...........", "...........", "...RR.RR...", "R.GGG.GGG.R",
 };
+
+// A clock that reads 0 when the search starts and this much later at every read after it: the
+// search has taken that long by the time it first looks at the clock.
+engine::Clock startedAgo(std::chrono::nanoseconds elapsed) {
+    auto reads = std::make_shared<int>(0);
+    return [reads, elapsed] { return (*reads)++ == 0 ? std::chrono::nanoseconds(0) : elapsed; };
+}
 
 struct Searched {
     engine::RootResult result;
@@ -71,6 +85,8 @@ private slots:
     void theSameWorkGivesTheSameMove();
     void theSafetyClockStopsASlowSearch();
     void hardPlaysTheSameOnAnyClock();
+    void eachLevelStopsAtItsTimeLimit_data();
+    void eachLevelStopsAtItsTimeLimit();
     void theSeedChoosesAmongEqualMoves_data();
     void theSeedChoosesAmongEqualMoves();
 };
@@ -127,6 +143,39 @@ void BudgetTest::hardPlaysTheSameOnAnyClock() {
     QCOMPARE(thought.column, expected.column);
     QCOMPARE(thought.nodes, expected.nodes);
     QCOMPARE(thought.depth, expected.depth);
+}
+
+void BudgetTest::eachLevelStopsAtItsTimeLimit_data() {
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<engine::Situation>("situation");
+    QTest::addColumn<std::chrono::nanoseconds>("limit");
+    QTest::newRow("medium") << Level::Medium << situationOf(kEmpty, Player::Green, 4, kFewPieces, kFewPieces)
+                            << std::chrono::nanoseconds(kMediumLimit);
+    QTest::newRow("hard") << Level::Hard << situationOf(kLateGame, Player::Green, 4, 0, 0, true)
+                          << std::chrono::nanoseconds(kHardLimit);
+}
+
+// A search that has run a moment less than its level's limit when it first looks at the clock
+// searches all it would on a clock that never moves; one that has run the whole limit stops at
+// that first look, one poll into its work.
+void BudgetTest::eachLevelStopsAtItsTimeLimit() {
+    QFETCH(Level, level);
+    QFETCH(engine::Situation, situation);
+    QFETCH(std::chrono::nanoseconds, limit);
+    const std::atomic<bool> stop = false;
+    engine::Engine still(situationtext::stoppedClock());
+    const engine::Thought whole = still.choose(situation, level, 1, stop);
+    QVERIFY2(whole.nodes > 2 * engine::kPollPositions, qPrintable(QString::number(whole.nodes)));
+
+    engine::Engine justInTime(startedAgo(limit - 1ns));
+    const engine::Thought inTime = justInTime.choose(situation, level, 1, stop);
+    QCOMPARE(inTime.nodes, whole.nodes);
+    QCOMPARE(inTime.column, whole.column);
+
+    engine::Engine atTheLimit(startedAgo(limit));
+    const engine::Thought stopped = atTheLimit.choose(situation, level, 1, stop);
+    QVERIFY2(stopped.nodes <= engine::kPollPositions + engine::kColumns, qPrintable(QString::number(stopped.nodes)));
+    QVERIFY(stopped.column >= 0);
 }
 
 void BudgetTest::theSeedChoosesAmongEqualMoves_data() {
