@@ -327,6 +327,16 @@ GAME_ENVIRONMENT = ("HOME", "DBUS_SESSION_BUS_ADDRESS", "GSETTINGS_BACKEND", "XD
                     "XDG_DATA_HOME", "XDG_CACHE_HOME")
 
 
+def game_environment(env):
+    """The private user's environment for the game. The key events that Qt's accessibility bridge
+    keeps for the screen reader are suppressed by a name that only a full stack shows, where the
+    sanitizer's fast unwinding stops short of it in Qt's libraries."""
+    game = {name: env[name] for name in GAME_ENVIRONMENT}
+    if "ASAN_OPTIONS" in os.environ:
+        game["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":fast_unwind_on_malloc=0"
+    return game
+
+
 def run(scenario, executable, bus_launcher):
     with tempfile.TemporaryDirectory() as scratch, x11.VirtualDisplay() as display:
         services = Services(scratch)
@@ -339,7 +349,7 @@ def run(scenario, executable, bus_launcher):
             start_accessibility_bus(services, env, bus_launcher)
             start_speech(services, env, spoken)
             start_orca(services, env, spoken, debug_log)
-            game = x11.Game(display, executable, env={name: env[name] for name in GAME_ENVIRONMENT},
+            game = x11.Game(display, executable, env=game_environment(env),
                             arguments=ARGUMENTS.get(scenario, []))
             steps = scenario(game, spoken)
             services.stop()
