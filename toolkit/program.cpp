@@ -1,7 +1,10 @@
 #include "toolkit/program.h"
 
+#include <limits.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <filesystem>
+#include <string>
 
 #include "toolkit/frame.h"
 #include "toolkit/helplauncher.h"
@@ -60,15 +63,25 @@ void Timer::setEnabled(bool on) {
         program_->timerStopped(*this);
 }
 
-void Program::end() {
-    throw ProgramEnd{};
-}
+void Program::end() { throw ProgramEnd{}; }
 
 // The working folder is no stand-in for the program's: a help file found there would be another's.
+// Read with the system's own call: the standard library's file system code would be brought into
+// memory at every start for this one link.
 std::string executableFolder() {
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : exe.parent_path().string();
+    std::string exe(PATH_MAX, '\0');
+    for (;;) {
+        const ssize_t length = readlink("/proc/self/exe", exe.data(), exe.size());
+        if (length < 0) return {};
+        if (static_cast<std::size_t>(length) < exe.size()) {
+            exe.resize(static_cast<std::size_t>(length));
+            break;
+        }
+        exe.resize(exe.size() * 2);
+    }
+    const std::size_t slash = exe.rfind('/');
+    if (slash == std::string::npos) return {};
+    return exe.substr(0, slash == 0 ? 1 : slash);
 }
 
 std::string Program::path() const { return executableFolder(); }
@@ -83,8 +96,10 @@ void Program::dispatch(const std::function<void()>& handler) {
     }
     --depth_;
     if (ended_) {
-        if (depth_ == 0) programEnded();
-        else throw ProgramEnd{};
+        if (depth_ == 0)
+            programEnded();
+        else
+            throw ProgramEnd{};
         return;
     }
     if (depth_ == 0) destroyUnloaded();
@@ -106,23 +121,17 @@ void Program::unload(Form& form) {
     if (depth_ == 0) destroyUnloaded();
 }
 
-void Program::destroyUnloaded() {
-    unloaded_.clear();
-}
+void Program::destroyUnloaded() { unloaded_.clear(); }
 
 void Form::clickLabel(Label& label) { label.click(); }
 
-void Form::show() {
-    program_.show(*this);
-}
+void Form::show() { program_.show(*this); }
 
 void Form::popupMenu(Menu& menu) {
     if (MenuItem* chosen = program_.showMenu(*this, menu)) chosen->click();
 }
 
-void Form::unload() {
-    program_.unload(*this);
-}
+void Form::unload() { program_.unload(*this); }
 
 void Form::add(Control& control, std::string name, Frame* container) {
     control.name_ = std::move(name);
@@ -132,8 +141,6 @@ void Form::add(Control& control, std::string name, Frame* container) {
     (container ? container->children_ : children_).push_back(&control);
 }
 
-void HelpLauncher::showHelp() {
-    program_.showHelp(helpFile_, helpCommand_);
-}
+void HelpLauncher::showHelp() { program_.showHelp(helpFile_, helpCommand_); }
 
 }  // namespace toolkit

@@ -1,5 +1,6 @@
 #include "toolkit/qt/platform.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -10,9 +11,10 @@
 #include <QMessageLogContext>
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <mutex>
 #include <new>
 #include <string>
@@ -37,19 +39,28 @@ void printLine(const QString& line) {
 }
 
 // The descriptors open below the limit, which are those the program cannot have; nothing when
-// the process's descriptors cannot be listed.
+// the process's descriptors cannot be listed. Listed with the system's own calls: the standard
+// library's file system code would be brought into memory at every start for this one folder.
 std::optional<rlim_t> descriptorsOpen(rlim_t limit) {
-    std::error_code error;
-    std::filesystem::directory_iterator entry("/proc/self/fd", error);
-    if (error == std::errc::too_many_files_open) return limit;
-    if (error) return std::nullopt;
+    DIR* listing = opendir("/proc/self/fd");
+    if (!listing) return errno == EMFILE ? std::optional<rlim_t>(limit) : std::nullopt;
     // The listing holds a descriptor of its own while it is read.
     rlim_t open = 0;
-    for (; entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        if (error) return std::nullopt;
-        const std::string name = entry->path().filename().string();
-        if (name.find_first_not_of("0123456789") == std::string::npos && std::stoull(name) < limit) ++open;
+    bool listed = true;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(listing);
+        if (!entry) {
+            listed = errno == 0;
+            break;
+        }
+        const std::string_view name(entry->d_name);
+        rlim_t number = 0;
+        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+        if (error == std::errc() && end == name.data() + name.size() && number < limit) ++open;
     }
+    closedir(listing);
+    if (!listed) return std::nullopt;
     return open > 0 ? open - 1 : 0;
 }
 
