@@ -23,6 +23,18 @@ namespace {
 
 constexpr int kDensePictureScale = 2;
 
+// Pictures are read straight from their files: their readers ask for whole blocks, and a buffer
+// would bring its code into memory at every start for these few reads alone.
+bool openUnbuffered(QFile& device) { return device.open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+
+// A reader of the opened file; a file that cannot be opened is left to the reader's own search.
+void readFrom(QImageReader& reader, QFile& device) {
+    if (openUnbuffered(device))
+        reader.setDevice(&device);
+    else
+        reader.setFileName(device.fileName());
+}
+
 // The plugin that reads a format, found by the keys in its metadata, which are read without
 // loading it; nullptr when the format is Qt's own.
 std::unique_ptr<QPluginLoader> pluginFor(const QByteArray& format) {
@@ -49,7 +61,7 @@ bool readThroughPlugin(const QString& file, const QByteArray& format, QImage& im
     bool read = false;
     if (auto* plugin = qobject_cast<QImageIOPlugin*>(loader->instance())) {
         QFile device(file);
-        if (device.open(QIODevice::ReadOnly) && (plugin->capabilities(&device, format) & QImageIOPlugin::CanRead)) {
+        if (openUnbuffered(device) && (plugin->capabilities(&device, format) & QImageIOPlugin::CanRead)) {
             const std::unique_ptr<QImageIOHandler> handler(plugin->create(&device, format));
             read = handler && handler->read(&image);
         }
@@ -120,7 +132,10 @@ QIcon readIcon(const QString& file) {
     // The size from the picture's header, read as its suffix names it: guessing the format would
     // load every image plugin.
     auto add = [engine](const QString& path) {
-        QImageReader header(path, QFileInfo(path).suffix().toLower().toLatin1());
+        QFile device(path);
+        QImageReader header;
+        readFrom(header, device);
+        header.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
         header.setAutoDetectImageFormat(false);
         engine->addFile(path, header.size(), QIcon::Normal, QIcon::Off);
     };
@@ -151,7 +166,9 @@ QImage readImage(const QString& file) {
     const QByteArray suffix = QFileInfo(file).suffix().toLower().toLatin1();
     QImage image;
     if (!suffix.isEmpty() && readThroughPlugin(file, suffix, image)) return image;
-    QImageReader reader(file);
+    QFile device(file);
+    QImageReader reader;
+    readFrom(reader, device);
     if (!suffix.isEmpty()) {
         reader.setFormat(suffix);
         reader.setAutoDetectImageFormat(false);
