@@ -3,13 +3,23 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
 #include "app/frmSplash.h"
 #include "tests/support/scriptedprogram.h"
+#include "ui/frmDotrune.h"
 
 namespace {
+
+using namespace std::chrono_literals;
+using Happened = ScriptedProgram::FormEvent::Kind;
+
+// How long the splash stays up.
+constexpr auto kSplashTime = 2500ms;
+// Long after it, when nothing more happens.
+constexpr auto kLongAfter = 60s;
 
 // The credit line at the picture's bottom right, white letters on the dark ground, in the
 // window's logical pixels.
@@ -57,7 +67,40 @@ class SplashTest : public QObject {
 
 private slots:
     void creditLineIsAsSharpAsTheScreenAllows();
+    void mainWindowShowsOnlyOnceTheSplashHasGoneAtItsTime();
 };
+
+// Through time that the test lets pass: the main window is made and set up while the splash is
+// shown, and shown itself at two and a half seconds, right after the splash has been unloaded,
+// and never before; nothing happens after that.
+void SplashTest::mainWindowShowsOnlyOnceTheSplashHasGoneAtItsTime() {
+    ScriptedProgram program;
+    frmSplash* splash = &program.load<frmSplash>();
+    QCOMPARE(program.forms().size(), std::size_t{2});
+    const auto* dotrune = dynamic_cast<const frmDotrune*>(program.forms().back().get());
+    QVERIFY(dotrune);
+    QVERIFY(!dotrune->isVisible());
+    QVERIFY(dotrune->cmdBegin.isEnabled());
+    splash->show();
+    const std::vector<ScriptedProgram::FormEvent> shown{{Happened::Shown, splash, 0ms}};
+    QCOMPARE(program.formEvents, shown);
+
+    program.elapse(kSplashTime - 1ms);
+    QCOMPARE(program.formEvents, shown);
+    QVERIFY(!dotrune->isVisible());
+
+    program.elapse(1ms);
+    const std::vector<ScriptedProgram::FormEvent> swapped{{Happened::Shown, splash, 0ms},
+                                                          {Happened::Unloaded, splash, kSplashTime},
+                                                          {Happened::Shown, dotrune, kSplashTime}};
+    QCOMPARE(program.formEvents, swapped);
+    QVERIFY(dotrune->isVisible());
+    QVERIFY(program.window(*dotrune) && program.window(*dotrune)->isVisible());
+    QCOMPARE(program.forms().size(), std::size_t{1});
+
+    program.elapse(kLongAfter);
+    QCOMPARE(program.formEvents, swapped);
+}
 
 // On a screen of any density the credit line's edges are about as steep, pixel for pixel of the
 // screen, as in the picture of 462 x 345 shown unscaled (a smooth enlargement of that picture
