@@ -27,6 +27,7 @@ private slots:
     void hintShowsTheColumnToPlay();
     void hintFromTheMenuAgainstTheComputer();
     void aClickElsewhereAfterAHintPlaysThere();
+    void aHintAnsweredAfterTwoMovesIsNotShown();
     void noHintOutsideAPersonsTurn();
     void undoByItsKey();
 };
@@ -84,6 +85,25 @@ void HintTest::aClickElsewhereAfterAHintPlaysThere() {
     QCOMPARE(game.form.shpDot(7 * kColumns + 8).fillColor(), kGreen);
     QCOMPARE(game.form.shpDot(7 * kColumns + 3).fillColor(), kBlack);
     QCOMPARE(game.markedColumn(), -1);
+}
+
+// The answer, Green's win in column 4, is held back while Green plays elsewhere and Red blocks
+// there: it comes on Green's turn again, but for another board, and shows nothing. A new hint is
+// for this board, where Green must block Red's row above its own.
+void HintTest::aHintAnsweredAfterTwoMovesIsNotShown() {
+    ComputerWindow game(kAnotherPlayer);
+    game.begin();
+    game.drops({0, 0, 1, 1, 2, 2});
+    game.program.holdPosted();
+    game.key(Qt::Key_H);
+    QTRY_COMPARE(game.program.heldPosts(), std::size_t{1});
+    game.drops({8, 3});
+    QCOMPARE(game.form.shpTurn.backColor(), kGreen);
+    game.program.releasePosted();
+    QCOMPARE(game.markedColumn(), -1);
+
+    game.key(Qt::Key_H);
+    QTRY_COMPARE(game.markedColumn(), 3);
 }
 
 void HintTest::noHintOutsideAPersonsTurn() {
