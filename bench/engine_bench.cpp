@@ -5,6 +5,7 @@
 //   dotrune_engine_bench [--games N] [--threads N] [--quick]   the matches (--quick: 20 games)
 //   dotrune_engine_bench bench                                 the fixed positions only
 //   dotrune_engine_bench ladder [--games N] [--threads N]      the levels at every setting
+//                        [--line L] [--pieces N]                 (N 0 for unlimited pieces)
 // --setting I and --pairing I play only the I-th setting or pairing, counted from 0 in the order
 // printed.
 
@@ -287,33 +288,150 @@ void runMatches(int games, int threads, int onlySetting, int onlyPairing) {
                 hardSeconds > 0 ? static_cast<double>(hardNodes) / hardSeconds / 1e6 : 0.0);
 }
 
-// The ladder at every line length and number of pieces: the greedy player against Easy (and,
-// for what it can win at all, against the random player), Medium against a player two plies
-// deep, and Hard against Medium, each as won-drawn-lost for the first named; and the longest
-// move of Easy and Medium.
-void runLadder(int games, int threads) {
+// The ladder's goals at every setting: the greedy player beats Easy in a quarter of the games at
+// least, Medium beats the player two plies deep more often than it loses, Hard beats Medium more
+// often than it loses, and Easy and Medium answer within 50 ms.
+constexpr int kEasyBeatenPercent = 25;
+constexpr double kLevelAnswerSeconds = 0.050;
+constexpr int kPercent = 100;
+
+// The most that the greedy player can win against a player who does all it can to lose to it,
+// in percent of the games, colours alternated, where that is below the goal: found by
+// `dotrune_greedy_bound --helping --line L --pieces N`. No level can be beaten more often.
+struct HelpedBound {
+    int winLength;
+    int pieces;
+    double percent;
+};
+constexpr std::array kHelpedBounds{HelpedBound{5, 5, 5.38}};
+
+// Settings whose whole game the exact solver settles from the empty board within moments.
+constexpr int kSolvedPieces = 5;
+
+enum class Verdict { Pass, Fail, Proved, Drawn };
+constexpr std::array kVerdictNames{"pass", "FAIL", "proved", "drawn"};
+const char* nameOf(Verdict verdict) { return kVerdictNames[static_cast<std::size_t>(verdict)]; }
+
+// What the ladder knows of a setting before a game is played: whether a line can be made at all,
+// and the game's value when the solver settles it (1 for a win of the first player, 0 for a draw,
+// -1 for a loss).
+struct Facts {
+    bool noLine = false;
+    bool solved = false;
+    int value = 0;
+    const HelpedBound* helped = nullptr;
+};
+
+Facts factsOf(const Setting& setting) {
+    Facts facts;
+    facts.noLine = setting.pieces != kUnlimited && setting.pieces < setting.winLength;
+    for (const HelpedBound& bound : kHelpedBounds)
+        if (bound.winLength == setting.winLength && bound.pieces == setting.pieces) facts.helped = &bound;
+    if (!facts.noLine && setting.pieces != kUnlimited && setting.pieces <= kSolvedPieces) {
+        const engine::Geometry geometry(kColumns, kRows, setting.winLength);
+        engine::Position position(geometry);
+        position.setRemaining(2 * setting.pieces);
+        engine::Search solver(engine::steadyClock());
+        const int score = solver.solve(position);
+        facts.solved = true;
+        facts.value = score >= engine::kProven ? 1 : score <= -engine::kProven ? -1 : 0;
+    }
+    return facts;
+}
+
+// Proved: no line can be made, or the bound is below the goal, so that no level could do better.
+// Drawn: the game is a draw against the best defence, solved or never won by Hard against itself,
+// and the stronger side loses none.
+Verdict easyVerdict(const Score& score, int games, const Facts& facts) {
+    if (kPercent * score.wins >= kEasyBeatenPercent * games) return Verdict::Pass;
+    if (facts.noLine) return Verdict::Proved;
+    if (facts.helped != nullptr && facts.helped->percent < kEasyBeatenPercent) return Verdict::Proved;
+    return Verdict::Fail;
+}
+
+Verdict strongerVerdict(const Score& score, const Facts& facts, const Score* selfPlay) {
+    if (score.wins > score.losses) return Verdict::Pass;
+    if (facts.noLine) return Verdict::Proved;
+    if (score.losses == 0 &&
+        ((facts.solved && facts.value == 0) || (selfPlay != nullptr && selfPlay->wins == 0 && selfPlay->losses == 0)))
+        return Verdict::Drawn;
+    return Verdict::Fail;
+}
+
+std::string figure(const Score& score) {
+    return std::to_string(score.wins) + "-" + std::to_string(score.draws) + "-" + std::to_string(score.losses);
+}
+
+// The ladder at every line length and number of pieces: the greedy player against the random
+// player (what it can win against one who never defends), against Easy, Medium against a player
+// two plies deep, and Hard against Medium, each as won-drawn-lost for the first named with its
+// verdict; and the longest move of Easy and Medium. Where Medium or Hard does not win more than it
+// loses, Hard plays itself: a game that neither side ever wins at full strength is taken for a
+// forced draw.
+void runLadder(int games, int threads, int onlyLine, int onlyPieces) {
     constexpr std::array kLines{3, 4, 5, 6, 7, 8};
     constexpr std::array kPieces{5, 20, 50, kUnlimited};
-    constexpr std::array kRungs{Pairing{Kind::Greedy, Kind::Random}, Pairing{Kind::Greedy, Kind::Easy},
-                                Pairing{Kind::Medium, Kind::TwoPly}, Pairing{Kind::Hard, Kind::Medium}};
+    constexpr Pairing kGreedyRandom{Kind::Greedy, Kind::Random};
+    constexpr Pairing kGreedyEasy{Kind::Greedy, Kind::Easy};
+    constexpr Pairing kMediumTwoPly{Kind::Medium, Kind::TwoPly};
+    constexpr Pairing kHardMedium{Kind::Hard, Kind::Medium};
+    constexpr Pairing kHardHard{Kind::Hard, Kind::Hard};
     std::printf("Ladder: %d games per pairing, colours alternated, %d threads\n", games, threads);
-    std::printf("line pieces | Greedy-Random | Greedy-Easy | Medium-ab:2 | Hard-Medium | Easy, Medium max ms\n");
+    std::printf(
+        "line pieces | Greedy-Random | Greedy-Easy         | Medium-ab:2        | Hard-Medium"
+        "         | Easy max ms  | Medium max ms\n");
+    int failures = 0;
     for (const int line : kLines) {
+        if (onlyLine >= 0 && line != onlyLine) continue;
         for (const int pieces : kPieces) {
+            if (onlyPieces >= 0 && pieces != onlyPieces) continue;
             const Setting setting{"", line, pieces};
+            const Facts facts = factsOf(setting);
             std::array<Times, kKindNames.size()> times;
-            std::printf("%4d %6s |", line, pieces == kUnlimited ? "unl." : std::to_string(pieces).c_str());
-            for (std::size_t ri = 0; ri < kRungs.size(); ++ri) {
-                const std::uint64_t salt =
-                    (static_cast<std::uint64_t>(line) << 48) ^ (static_cast<std::uint64_t>(pieces) << 40) ^ (ri << 32);
-                const Score score = playPairing(setting, kRungs[ri], games, threads, salt, times);
-                std::printf(" %3d-%3d-%3d |", score.wins, score.draws, score.losses);
-                std::fflush(stdout);
+            const auto salt = [&](std::uint64_t rung) {
+                return (static_cast<std::uint64_t>(line) << 48) ^ (static_cast<std::uint64_t>(pieces) << 40) ^
+                       (rung << 32);
+            };
+            const Score random = playPairing(setting, kGreedyRandom, games, threads, salt(0), times);
+            const Score easy = playPairing(setting, kGreedyEasy, games, threads, salt(1), times);
+            const Score medium = playPairing(setting, kMediumTwoPly, games, threads, salt(2), times);
+            const Score hard = playPairing(setting, kHardMedium, games, threads, salt(3), times);
+            Score self;
+            const bool selfPlayed =
+                (medium.wins <= medium.losses || hard.wins <= hard.losses) && !facts.noLine && !facts.solved;
+            if (selfPlayed) {
+                std::array<Times, kKindNames.size()> selfTimes;
+                self = playPairing(setting, kHardHard, games, threads, salt(4), selfTimes);
             }
-            std::printf(" %6.2f, %6.2f\n", 1e3 * percentile(times[static_cast<std::size_t>(Kind::Easy)].seconds, 1.0),
-                        1e3 * percentile(times[static_cast<std::size_t>(Kind::Medium)].seconds, 1.0));
+            const Verdict easyV = easyVerdict(easy, games, facts);
+            const Verdict mediumV = strongerVerdict(medium, facts, selfPlayed ? &self : nullptr);
+            const Verdict hardV = strongerVerdict(hard, facts, selfPlayed ? &self : nullptr);
+            const double easySeconds = percentile(times[static_cast<std::size_t>(Kind::Easy)].seconds, 1.0);
+            const double mediumSeconds = percentile(times[static_cast<std::size_t>(Kind::Medium)].seconds, 1.0);
+            const auto timeVerdict = [](double seconds) {
+                return seconds <= kLevelAnswerSeconds ? Verdict::Pass : Verdict::Fail;
+            };
+            std::printf("%4d %6s | %13s | %11s %3d%% %-6s| %11s %-6s | %11s %-6s | %6.2f %-5s | %6.2f %-5s\n", line,
+                        pieces == kUnlimited ? "unl." : std::to_string(pieces).c_str(), figure(random).c_str(),
+                        figure(easy).c_str(), kPercent * easy.wins / games, nameOf(easyV), figure(medium).c_str(),
+                        nameOf(mediumV), figure(hard).c_str(), nameOf(hardV), 1e3 * easySeconds,
+                        nameOf(timeVerdict(easySeconds)), 1e3 * mediumSeconds, nameOf(timeVerdict(mediumSeconds)));
+            if (selfPlayed) std::printf("            Hard against itself: %s\n", figure(self).c_str());
+            if (facts.noLine) std::printf("            no line of %d can be made with %d pieces\n", line, pieces);
+            if (facts.solved)
+                std::printf("            solved from the empty board: %s\n", facts.value > 0 ? "the first player wins"
+                                                                             : facts.value < 0
+                                                                                 ? "the second player wins"
+                                                                                 : "a draw");
+            if (facts.helped != nullptr)
+                std::printf("            the greedy player wins at most %.2f%% against any player\n",
+                            facts.helped->percent);
+            std::fflush(stdout);
+            for (const Verdict v : {easyV, mediumV, hardV, timeVerdict(easySeconds), timeVerdict(mediumSeconds)})
+                if (v == Verdict::Fail) ++failures;
         }
     }
+    std::printf("%d %s\n", failures, failures == 1 ? "goal missed" : "goals missed");
 }
 
 // Fixed positions, given as the moves that lead to them from an empty board, with the line
@@ -363,6 +481,8 @@ int main(int argc, char** argv) {
     bool ladder = false;
     int onlySetting = -1;
     int onlyPairing = -1;
+    int onlyLine = -1;
+    int onlyPieces = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "bench") {
@@ -377,17 +497,22 @@ int main(int argc, char** argv) {
             onlySetting = std::atoi(argv[++i]);
         } else if (arg == "--pairing" && i + 1 < argc) {
             onlyPairing = std::atoi(argv[++i]);
+        } else if (arg == "--line" && i + 1 < argc) {
+            onlyLine = std::atoi(argv[++i]);
+        } else if (arg == "--pieces" && i + 1 < argc) {
+            onlyPieces = std::atoi(argv[++i]);
         } else if (arg == "--threads" && i + 1 < argc) {
             threads = std::max(1, std::atoi(argv[++i]));
         } else {
             std::fprintf(stderr,
-                         "usage: %s [bench | ladder] [--games N] [--threads N] [--quick] [--setting I] [--pairing I]\n",
+                         "usage: %s [bench | ladder] [--games N] [--threads N] [--quick] [--setting I] [--pairing I] "
+                         "[--line L] [--pieces N]\n",
                          argv[0]);
             return 2;
         }
     }
     if (ladder) {
-        runLadder(games, threads);
+        runLadder(games, threads, onlyLine, onlyPieces);
         return 0;
     }
     runBench();
