@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -152,15 +153,24 @@ int greedyColumn(const Situation& s, std::uint64_t& random) {
     return randomColumn(s, random);
 }
 
+// The processor time that the calling thread has used.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
 // Each move's time, and its work: the positions searched and the deepest iteration completed,
 // which are the same on every machine.
 struct Times {
     std::vector<double> seconds;
+    std::vector<double> threadSeconds;  // of the processor, which other processes cannot lengthen
     std::vector<double> moveNodes;
     std::vector<double> depths;
     std::uint64_t nodes = 0;
     void add(const Times& other) {
         seconds.insert(seconds.end(), other.seconds.begin(), other.seconds.end());
+        threadSeconds.insert(threadSeconds.end(), other.threadSeconds.begin(), other.threadSeconds.end());
         moveNodes.insert(moveNodes.end(), other.moveNodes.begin(), other.moveNodes.end());
         depths.insert(depths.end(), other.depths.begin(), other.depths.end());
         nodes += other.nodes;
@@ -197,10 +207,12 @@ int playGame(const Setting& setting, const Pairing& pairing, bool firstIsGreen, 
             const Level level = kind == Kind::Easy ? Level::Easy : kind == Kind::Medium ? Level::Medium : Level::Hard;
             random = mix(random);
             const auto begun = Clock::now();
+            const double threadBegun = threadSeconds();
             const engine::Thought thought = engine.choose(s, level, random, stop);
             const std::chrono::duration<double> spent = Clock::now() - begun;
             auto& t = times[static_cast<std::size_t>(kind)];
             t.seconds.push_back(spent.count());
+            t.threadSeconds.push_back(threadSeconds() - threadBegun);
             t.moveNodes.push_back(static_cast<double>(thought.nodes));
             t.depths.push_back(thought.depth);
             t.nodes += thought.nodes;
@@ -378,8 +390,11 @@ void runLadder(int games, int threads, int onlyLine, int onlyPieces) {
     constexpr Pairing kHardHard{Kind::Hard, Kind::Hard};
     std::printf("Ladder: %d games per pairing, colours alternated, %d threads\n", games, threads);
     std::printf(
-        "line pieces | Greedy-Random | Greedy-Easy         | Medium-ab:2        | Hard-Medium"
-        "         | Easy max ms  | Medium max ms\n");
+        "line pieces | Greedy-Random | Greedy-Easy         | Medium-ab:2        | Hard-Medium        "
+        "| Easy's longest ms  | Medium's longest ms\n");
+    std::printf(
+        "            |               |                     |                    |                    "
+        "| thread   wall      | thread   wall\n");
     int failures = 0;
     for (const int line : kLines) {
         if (onlyLine >= 0 && line != onlyLine) continue;
@@ -406,16 +421,21 @@ void runLadder(int games, int threads, int onlyLine, int onlyPieces) {
             const Verdict easyV = easyVerdict(easy, games, facts);
             const Verdict mediumV = strongerVerdict(medium, facts, selfPlayed ? &self : nullptr);
             const Verdict hardV = strongerVerdict(hard, facts, selfPlayed ? &self : nullptr);
-            const double easySeconds = percentile(times[static_cast<std::size_t>(Kind::Easy)].seconds, 1.0);
-            const double mediumSeconds = percentile(times[static_cast<std::size_t>(Kind::Medium)].seconds, 1.0);
-            const auto timeVerdict = [](double seconds) {
-                return seconds <= kLevelAnswerSeconds ? Verdict::Pass : Verdict::Fail;
-            };
-            std::printf("%4d %6s | %13s | %11s %3d%% %-6s| %11s %-6s | %11s %-6s | %6.2f %-5s | %6.2f %-5s\n", line,
-                        pieces == kUnlimited ? "unl." : std::to_string(pieces).c_str(), figure(random).c_str(),
-                        figure(easy).c_str(), kPercent * easy.wins / games, nameOf(easyV), figure(medium).c_str(),
-                        nameOf(mediumV), figure(hard).c_str(), nameOf(hardV), 1e3 * easySeconds,
-                        nameOf(timeVerdict(easySeconds)), 1e3 * mediumSeconds, nameOf(timeVerdict(mediumSeconds)));
+            const Times& easyTimes = times[static_cast<std::size_t>(Kind::Easy)];
+            const Times& mediumTimes = times[static_cast<std::size_t>(Kind::Medium)];
+            // Judged by the processor's time: on a shared machine the wall clock also counts the
+            // time that other processes took.
+            const double easySeconds = percentile(easyTimes.threadSeconds, 1.0);
+            const double mediumSeconds = percentile(mediumTimes.threadSeconds, 1.0);
+            const Verdict easyTimeV = easySeconds <= kLevelAnswerSeconds ? Verdict::Pass : Verdict::Fail;
+            const Verdict mediumTimeV = mediumSeconds <= kLevelAnswerSeconds ? Verdict::Pass : Verdict::Fail;
+            std::printf(
+                "%4d %6s | %13s | %10s %3d%% %-6s | %11s %-6s | %11s %-6s | %6.2f %6.2f %-6s | %6.2f %6.2f %s\n", line,
+                pieces == kUnlimited ? "unl." : std::to_string(pieces).c_str(), figure(random).c_str(),
+                figure(easy).c_str(), kPercent * easy.wins / games, nameOf(easyV), figure(medium).c_str(),
+                nameOf(mediumV), figure(hard).c_str(), nameOf(hardV), 1e3 * easySeconds,
+                1e3 * percentile(easyTimes.seconds, 1.0), nameOf(easyTimeV), 1e3 * mediumSeconds,
+                1e3 * percentile(mediumTimes.seconds, 1.0), nameOf(mediumTimeV));
             if (selfPlayed) std::printf("            Hard against itself: %s\n", figure(self).c_str());
             if (facts.noLine) std::printf("            no line of %d can be made with %d pieces\n", line, pieces);
             if (facts.solved)
@@ -427,7 +447,7 @@ void runLadder(int games, int threads, int onlyLine, int onlyPieces) {
                 std::printf("            the greedy player wins at most %.2f%% against any player\n",
                             facts.helped->percent);
             std::fflush(stdout);
-            for (const Verdict v : {easyV, mediumV, hardV, timeVerdict(easySeconds), timeVerdict(mediumSeconds)})
+            for (const Verdict v : {easyV, mediumV, hardV, easyTimeV, mediumTimeV})
                 if (v == Verdict::Fail) ++failures;
         }
     }
