@@ -26,6 +26,11 @@ constexpr int kEasyNoiseWindows = 30;  // the noise's range, in windows of two p
 constexpr int kShortLineLength = 3;
 constexpr int kEasyShortLineBlocksPercent = 80;
 constexpr int kEasyShortLineNoiseWindows = 15;
+// With a line of three and few pieces, whoever makes two threats first wins within a few moves,
+// and a beginner who went straight for its line won four games in five against a player who only
+// blocks: it plays where its pieces look good, as with many pieces, and blocks three threats in
+// ten.
+constexpr int kEasyShortGameBlocksPercent = 30;
 // Where lines come easily, the lines it could still make count no more than its pieces' worth;
 // where a line takes most of a player's pieces, or is too long to come by chance, a beginner
 // goes straight for one and wastes no piece.
@@ -36,10 +41,17 @@ constexpr int kScarceLineLength = 6;
 // only a little more often than not: a long line is slow to come, and so is the fear of one.
 // It builds towers, the line it sees best: a player who drops at random seldom spoils one, one
 // who blocks stops it with a single piece on top, and with its pieces in a few columns it leaves
-// the other's lines alone.
+// the other's lines alone. It begins them at either edge, as a beginner who keeps to the side
+// does, which leaves the middle of the board to the other player: begun in the middle, its towers
+// stood in the way of the lines that a player who only blocks makes by chance, and at a line of
+// seven that player won one game in eight.
 constexpr int kLongLineLength = 5;
 constexpr int kEasyLongLineBlocksPercent = 55;
 constexpr int kEasyTowerWeight = 64;
+// From a line of six it does not see the other side's threats at all: a line that long comes so
+// seldom to a player who only blocks that, blocking one threat in ten, it lost fewer than one game
+// in four to that player.
+constexpr int kEasyBlindLineLength = 6;
 // Medium looks a few plies ahead: far enough to make two threats at once and to see the other
 // side's (when it looks: see below), not far enough to see a threat that forces a block and
 // leads to two. At an odd depth the last move it foresees is its own, which keeps it bold
@@ -73,6 +85,14 @@ constexpr int kMediumScarcePlanWeight = 8;
 // one who only blocks seldom comes upon it.
 constexpr int kMediumEdgeOpeningPercent = 75;
 constexpr auto kMediumLimit = 40ms;
+// From a line of five, with pieces enough, games are long and are won as the board fills, by
+// threats laid far ahead that a search of a few plies never sees come due: Medium lost three games
+// in five to a player two plies deep there. It searches as Hard does, deepening to the end of the
+// game where it can, on a fiftieth of Hard's work, some 10 ms at the most on a 2 GHz core, and
+// weighs both sides' windows alike.
+constexpr std::uint64_t kMediumSoftNodes = 30'000;
+constexpr std::uint64_t kMediumNodes = 90'000;
+constexpr std::uint64_t kMediumSolveNodes = 30'000;
 // Hard's work is counted in positions, so that it plays the same on every machine and under any
 // load: it starts no new iteration once it has searched the soft budget, and abandons one at the
 // budget. A core of 2 GHz searches some 9 M positions a second, so that a move takes a third of
@@ -155,6 +175,7 @@ struct EasyStyle {
     int towerWeight = 1;
     int blocksPercent = kEasyBlocksPercent;
     int noiseWindows = kEasyNoiseWindows;
+    bool edgeStart = false;  // its first piece at either edge
 };
 
 EasyStyle easyStyle(const Situation& situation) {
@@ -164,7 +185,10 @@ EasyStyle easyStyle(const Situation& situation) {
         style.noiseWindows = kEasyShortLineNoiseWindows;
     }
     // Making a line takes most of what it has: a long line, or few pieces for its length.
-    if (situation.winLength >= kScarceLineLength || piecesAreScarce(situation)) {
+    const bool scarce = piecesAreScarce(situation);
+    if (scarce && situation.winLength <= kShortLineLength) {
+        style.blocksPercent = kEasyShortGameBlocksPercent;
+    } else if (situation.winLength >= kScarceLineLength || scarce) {
         style.focused = true;
         style.planWeight = kEasyScarcePlanWeight;
     }
@@ -173,7 +197,10 @@ EasyStyle easyStyle(const Situation& situation) {
         style.ownOnly = true;
         style.blocksPercent = kEasyLongLineBlocksPercent;
         style.towerWeight = kEasyTowerWeight;
+        style.edgeStart = true;
     }
+    if (situation.winLength >= kEasyBlindLineLength) style.blocksPercent = 0;
+
     return style;
 }
 
@@ -185,6 +212,10 @@ int easyMove(Position& position, const EasyStyle& style, Random& random) {
     const Bitboard blocks = position.threats(position.toMove() ^ 1) & playable;
     if (blocks != 0 && random.percent(style.blocksPercent)) return lowestBit(blocks);
 
+    if (style.edgeStart && position.pieces(position.toMove()) == 0) {
+        const int edge = position.landingCell(random.below(2) == 0 ? 0 : geometry.width() - 1);
+        if (edge >= 0) return edge;
+    }
     const int noise = style.noiseWindows * geometry.windowWeight(2) + 1;
     int best = -1;
     int bestValue = 0;
@@ -240,6 +271,12 @@ int mediumMove(Position& position, const std::vector<std::pair<int, int>>& score
     return best;
 }
 
+// The seed chooses among the moves that are equally good.
+int equalMove(const RootResult& result, Random& random) {
+    const auto equals = static_cast<int>(result.equals.size());
+    return equals > 0 ? result.equals[static_cast<std::size_t>(random.below(equals))] : -1;
+}
+
 }  // namespace
 
 Clock steadyClock() {
@@ -252,8 +289,9 @@ Engine::~Engine() = default;
 
 Thought Engine::choose(const Situation& situation, Level level, std::uint64_t seed, const std::atomic<bool>& stop) {
     const bool scarce = piecesAreScarce(situation);
+    const bool longGame = !scarce && situation.winLength >= kLongLineLength;
     Weighing weighing;
-    if (level == Level::Medium && !scarce)
+    if (level == Level::Medium && !scarce && !longGame)
         weighing = {static_cast<int>(situation.toMove), kMediumOwnGrowth, kMediumTheirGrowth};
     const Geometry geometry(kColumns, kRows, situation.winLength, weighing);
     Position position = positionOf(situation, geometry);
@@ -269,10 +307,20 @@ Thought Engine::choose(const Situation& situation, Level level, std::uint64_t se
         thought.nodes = static_cast<std::uint64_t>(geometry.width());
         break;
     case Level::Medium: {
-        if (!scarce && situation.winLength <= kShortLineLength && position.occupied() == 0 &&
+        if (situation.winLength <= kShortLineLength && position.occupied() == 0 &&
             random.percent(kMediumEdgeOpeningPercent)) {
             cell = position.landingCell(random.below(2) == 0 ? 0 : geometry.width() - 1);
             thought.depth = 1;
+            break;
+        }
+        if (longGame) {
+            const Limits limits{kMaxPly,      std::chrono::nanoseconds::max(),
+                                kMediumLimit, kMediumSoftNodes,
+                                kMediumNodes, kMediumSolveNodes};
+            const RootResult result = search_->think(position, limits, stop, geometry.centreFirst());
+            cell = equalMove(result, random);
+            thought.depth = result.depth;
+            thought.nodes = search_->nodes();
             break;
         }
         const int depth = scarce || situation.winLength <= kShortLineLength ? kMediumShortGameDepth : kMediumDepth;
