@@ -2,6 +2,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <limits>
 #include <memory>
 #include <mutex>
 
@@ -24,58 +25,58 @@ const QStringList kGreenWinsInFour{
     "...........", "...........", "...........", "RGGG.RR..R.",
 };
 constexpr int kNone = -2;
-// Long enough for any machine to end a search that has been told to stop; a search that goes
-// on unstopped ends by its work within this too, and then fails by what it did meanwhile.
+// Long enough for any machine to end a search that has been told to stop.
 constexpr int kStoppedWithinMs = 30'000;
 
-// A clock that never moves and holds the search at its first poll until the test lets it go:
-// the search is then surely under way, and each read after that is a poll of a search not
-// stopped.
+// A clock that never moves and holds each read from the search's first poll on until the test
+// lets it go: the search is surely under way while it is held, and a read after the last one let
+// go is a poll of a search that was not stopped.
 class HeldClock {
 public:
+    // The first read starts the search's time; the second is its first poll.
+    static constexpr int kFirstPoll = 2;
+
     engine::Clock clock() {
         return [state = state_] {
             std::unique_lock lock(state->mutex);
-            if (++state->reads == kHeldRead) {
-                state->changed.notify_all();
-                state->changed.wait(lock, [&] { return state->released; });
-            }
+            const int read = ++state->reads;
+            state->changed.notify_all();
+            state->changed.wait(lock, [&] { return read < kFirstPoll || state->letGo >= read; });
             return std::chrono::nanoseconds(0);
         };
     }
-    // Whether the search reached its first poll within the wait.
-    bool waitUntilHeld() {
+    // Whether the clock had been read this often within the wait.
+    bool waitForRead(int read) {
         std::unique_lock lock(state_->mutex);
         return state_->changed.wait_for(lock, std::chrono::milliseconds(kStoppedWithinMs),
-                                        [&] { return state_->reads >= kHeldRead; });
+                                        [&] { return state_->reads >= read; });
     }
-    void release() {
+    // Let every read up to this one go.
+    void letGo(int through) {
         const std::lock_guard lock(state_->mutex);
-        state_->released = true;
+        state_->letGo = through;
         state_->changed.notify_all();
     }
-    int readsSinceHeld() const {
+    int reads() const {
         const std::lock_guard lock(state_->mutex);
-        return state_->reads - kHeldRead;
+        return state_->reads;
     }
 
 private:
-    // The first read starts the search's time; the second is its first poll.
-    static constexpr int kHeldRead = 2;
     struct State {
         std::mutex mutex;
         std::condition_variable changed;
         int reads = 0;
-        bool released = false;
+        int letGo = 0;
     };
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
-// Lets the held search go, before the thinker that waits for it is destroyed, whatever the test's
-// outcome.
-struct Release {
+// Lets every read of the held clock go, before the thinker that waits for its search is
+// destroyed, whatever the test's outcome.
+struct LetAllGo {
     HeldClock& clock;
-    ~Release() { clock.release(); }
+    ~LetAllGo() { clock.letGo(std::numeric_limits<int>::max()); }
 };
 
 // What a thought answered, as seen from the test's thread.
@@ -129,28 +130,38 @@ void ThinkerTest::aCancelledThoughtNeverAnswers() {
     QCOMPARE(endless.calls.load(), 0);
 }
 
-// Hard, held in the middle of its search of an empty board, is cancelled there: it stops at its
-// next poll and never answers, and the next thought follows it.
+// Hard, held at a poll in the middle of its search of an empty board, is cancelled there. Let go,
+// it stops at its next poll: it never reads the clock again, its thought is let go without an
+// answer, and the next thought follows it.
 void ThinkerTest::cancellingARunningThoughtStopsItWithoutAnAnswer() {
     HeldClock held;
     Answer cancelled;
     Answer next;
+    // Owned by the cancelled thought alone: gone once the thinker has let it go.
+    auto token = std::make_shared<int>(0);
+    const std::weak_ptr<int> thought = token;
     engine::Thinker thinker(held.clock());
-    const Release release{held};
-    thinker.start(situationOf(kEmpty, Player::Green), Level::Hard, 1, cancelled.done());
-    QVERIFY(held.waitUntilHeld());
+    const LetAllGo letAllGo{held};
+    thinker.start(situationOf(kEmpty, Player::Green), Level::Hard, 1,
+                  [token, done = cancelled.done()](int column) { done(column); });
+    token.reset();
+    QVERIFY(held.waitForRead(HeldClock::kFirstPoll));
     QVERIFY(thinker.isThinking());
     thinker.cancel();
-    held.release();
-    QTRY_VERIFY_WITH_TIMEOUT(!thinker.isThinking(), kStoppedWithinMs);
-    QCOMPARE(cancelled.calls.load(), 0);
+    held.letGo(HeldClock::kFirstPoll);
 
-    // Easy reads no clock: every read from here on is the cancelled search's.
+    // Either it ends, or it polls again and is held there.
+    QTRY_VERIFY_WITH_TIMEOUT(thought.expired() || held.reads() > HeldClock::kFirstPoll, kStoppedWithinMs);
+    QCOMPARE(held.reads(), HeldClock::kFirstPoll);
+    QVERIFY(thought.expired());
+    QCOMPARE(cancelled.calls.load(), 0);
+    QVERIFY(!thinker.isThinking());
+
+    // Easy reads no clock.
     thinker.start(situationOf(kGreenWinsInFour, Player::Green), Level::Easy, 1, next.done());
     QTRY_COMPARE_WITH_TIMEOUT(next.calls.load(), 1, kStoppedWithinMs);
     QCOMPARE(next.column.load(), 4);
     QCOMPARE(cancelled.calls.load(), 0);
-    QCOMPARE(held.readsSinceHeld(), 0);
 }
 
 void ThinkerTest::aNewerStartReplacesTheThought() {
