@@ -6,6 +6,7 @@
 //   dotrune_engine_bench bench                                 the fixed positions only
 //   dotrune_engine_bench ladder [--games N] [--threads N]      the levels at every setting
 //                        [--line L] [--pieces N]                 (N 0 for unlimited pieces)
+//   dotrune_engine_bench endgame [--games N] [--threads N]     the table kept between moves
 // --setting I and --pairing I play only the I-th setting or pairing, counted from 0 in the order
 // printed.
 
@@ -454,6 +455,82 @@ void runLadder(int games, int threads, int onlyLine, int onlyPieces) {
     std::printf("%d %s\n", failures, failures == 1 ? "goal missed" : "goals missed");
 }
 
+// The work that the endgame table kept between moves saves: Hard plays ab:8, and at each of its
+// moves near enough to the end to be searched whole, an engine that has searched nothing before
+// chooses as well, which must be the same column.
+struct EndgameWork {
+    int moves = 0;
+    int differing = 0;
+    std::uint64_t warmed = 0;  // positions searched by the engine that played the game
+    std::uint64_t fresh = 0;
+};
+
+EndgameWork endgameGame(const Setting& setting, bool hardIsGreen, std::uint64_t seed) {
+    Situation s;
+    s.winLength = setting.winLength;
+    s.unlimited = setting.pieces == kUnlimited;
+    s.greenLeft = s.redLeft = s.unlimited ? 0 : setting.pieces;
+    std::uint64_t random = seed;
+    const std::atomic<bool> stop = false;
+    engine::Engine warmed;
+    EndgameWork work;
+    for (;;) {
+        random = mix(random);
+        int column = -1;
+        if ((s.toMove == Player::Green) == hardIsGreen) {
+            const engine::Thought thought = warmed.choose(s, Level::Hard, random, stop);
+            column = thought.column;
+            const auto empty = std::count(s.cells.begin(), s.cells.end(), Cell::Empty);
+            const auto remaining = s.unlimited ? empty : std::min<decltype(empty)>(empty, s.greenLeft + s.redLeft);
+            if (remaining <= engine::kExactMoves) {
+                engine::Engine fresh;
+                const engine::Thought again = fresh.choose(s, Level::Hard, random, stop);
+                ++work.moves;
+                if (again.column != column) ++work.differing;
+                work.warmed += thought.nodes;
+                work.fresh += again.nodes;
+            }
+        } else {
+            column = outside::alphaBetaColumn(s, kAlphaBetaDepth, random);
+        }
+        if (play(s, column) != Outcome::Going) return work;
+    }
+}
+
+void runEndgame(int games, int threads) {
+    std::printf("Endgame: Hard against ab:8, %d games a setting, %d threads; Hard's moves within %d of the end\n",
+                games, threads, engine::kExactMoves);
+    constexpr std::array kEndgameSettings{Setting{"default (line 4, 20 pieces)", 4, 20},
+                                          Setting{"unlimited pieces", 4, kUnlimited}};
+    for (const Setting& setting : kEndgameSettings) {
+        std::atomic<int> next = 0;
+        std::mutex mutex;
+        EndgameWork total;
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t) {
+            workers.emplace_back([&] {
+                for (int game = next++; game < games; game = next++) {
+                    const EndgameWork work =
+                        endgameGame(setting, game % 2 == 0, mix(static_cast<std::uint64_t>(game) << 20));
+                    const std::lock_guard lock(mutex);
+                    total.moves += work.moves;
+                    total.differing += work.differing;
+                    total.warmed += work.warmed;
+                    total.fresh += work.fresh;
+                }
+            });
+        }
+        for (auto& worker : workers) worker.join();
+        std::printf(
+            "  %-28s %5d moves, %d chosen otherwise by a fresh engine; positions %12llu kept, %12llu fresh "
+            "(%.1f%% saved)\n",
+            setting.name, total.moves, total.differing, static_cast<unsigned long long>(total.warmed),
+            static_cast<unsigned long long>(total.fresh),
+            total.fresh > 0 ? 100.0 * (1.0 - static_cast<double>(total.warmed) / static_cast<double>(total.fresh))
+                            : 0.0);
+    }
+}
+
 // Fixed positions, given as the moves that lead to them from an empty board, with the line
 // length and the depth each is searched to.
 struct BenchPosition {
@@ -499,6 +576,7 @@ int main(int argc, char** argv) {
     int threads = 6;
     bool benchOnly = false;
     bool ladder = false;
+    bool endgame = false;
     int onlySetting = -1;
     int onlyPairing = -1;
     int onlyLine = -1;
@@ -509,6 +587,8 @@ int main(int argc, char** argv) {
             benchOnly = true;
         } else if (arg == "ladder") {
             ladder = true;
+        } else if (arg == "endgame") {
+            endgame = true;
         } else if (arg == "--quick") {
             games = 20;
         } else if (arg == "--games" && i + 1 < argc) {
@@ -524,15 +604,20 @@ int main(int argc, char** argv) {
         } else if (arg == "--threads" && i + 1 < argc) {
             threads = std::max(1, std::atoi(argv[++i]));
         } else {
-            std::fprintf(stderr,
-                         "usage: %s [bench | ladder] [--games N] [--threads N] [--quick] [--setting I] [--pairing I] "
-                         "[--line L] [--pieces N]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [bench | ladder | endgame] [--games N] [--threads N] [--quick] [--setting I] [--pairing I] "
+                "[--line L] [--pieces N]\n",
+                argv[0]);
             return 2;
         }
     }
     if (ladder) {
         runLadder(games, threads, onlyLine, onlyPieces);
+        return 0;
+    }
+    if (endgame) {
+        runEndgame(games, threads);
         return 0;
     }
     runBench();

@@ -45,7 +45,9 @@ struct Thought {
 
 class Search;
 
-// The search with its transposition table, of a fixed size, allocated when the engine is made.
+// The search with its transposition table, of a fixed size, allocated when the engine is made, and
+// the values of endgames it has solved, which it keeps from one move to the next: they save work
+// and change no answer, so that an engine that has played a game chooses as a fresh one does.
 class Engine {
 public:
     explicit Engine(Clock clock = steadyClock());

@@ -58,6 +58,32 @@ Verdict judge(int remaining, int ply, Bitboard playable, Bitboard ownWins, Bitbo
 // The most moves left in a game that the search tries to solve before deepening: beyond them a
 // solve seldom ends within its budget.
 constexpr int kSolvableMoves = 32;
+// The fewest moves left in a position that the endgame table keeps: below them searching again
+// costs less than looking.
+constexpr int kEndgameMoves = 4;
+
+// Where the endgame table's code keeps what besides the cells a position's value depends on.
+// The cells take one bit more than the board's, at most 11 columns of 9 bits.
+constexpr int kMovesShift = 100;
+constexpr int kLineShift = kMovesShift + 7;
+constexpr int kWidthShift = kLineShift + 4;
+constexpr int kCellsShift = kWidthShift + 4;
+constexpr int kFieldBits = 7;
+
+int movesOf(Bitboard code) { return static_cast<int>(code >> kMovesShift) & ((1 << kFieldBits) - 1); }
+
+bool isWinOrLoss(int score) { return isProven(score) && score >= -kWin && score <= kWin; }
+
+// A score from the root's point of view as the position's own, a win or a loss counted in plies
+// from the position, and back.
+int fromRoot(int score, int ply) {
+    if (!isWinOrLoss(score)) return score;
+    return score > 0 ? score + ply : score - ply;
+}
+int toRoot(int score, int ply) {
+    if (!isWinOrLoss(score)) return score;
+    return score > 0 ? score - ply : score + ply;
+}
 
 // How many of the other side's moves a lost position's defence looks at: each more is some ten
 // times the work, and a third finds hardly a better defence than two against a player who
@@ -108,6 +134,56 @@ void TranspositionTable::store(std::uint64_t key, int score, int depth, Bound bo
     }
 }
 
+static_assert(sizeof(EndgameTable::Bucket) == 64, "a bucket to a cache line");
+static_assert(std::has_single_bit(EndgameTable::kBuckets), "a bucket found by a mask, not a division");
+static_assert(Geometry::kMaxWidth * (Geometry::kMaxHeight + 1) <= kMovesShift, "the cells below the moves left");
+static_assert(Geometry::kMaxWidth * Geometry::kMaxHeight < (1 << kFieldBits), "the moves left and the cells fit");
+static_assert(kCellsShift + kFieldBits <= 128, "the code fits a bitboard");
+
+EndgameTable::EndgameTable() : buckets_(kBuckets) {}
+
+Bitboard EndgameTable::codeOf(const Position& position) {
+    const Geometry& geometry = position.geometry();
+    // Above each column's pieces one bit marks where they end, so that it and the side to move's
+    // pieces tell every cell.
+    const Bitboard cells = position.pieces(position.toMove()) + position.occupied() + geometry.bottom();
+    return cells | (Bitboard(static_cast<unsigned>(position.remaining())) << kMovesShift) |
+           (Bitboard(static_cast<unsigned>(geometry.winLength())) << kLineShift) |
+           (Bitboard(static_cast<unsigned>(geometry.width())) << kWidthShift) |
+           (Bitboard(static_cast<unsigned>(geometry.cells())) << kCellsShift);
+}
+
+std::size_t EndgameTable::indexOf(Bitboard code) {
+    std::uint64_t mixed =
+        static_cast<std::uint64_t>(code) ^ (static_cast<std::uint64_t>(code >> 64) * 0x9E3779B97F4A7C15ULL);
+    mixed = (mixed ^ (mixed >> 31)) * 0xBF58476D1CE4E5B9ULL;
+    return static_cast<std::size_t>(mixed ^ (mixed >> 29)) & (kBuckets - 1);
+}
+
+const EndgameTable::Entry* EndgameTable::find(Bitboard code) const {
+    const Bucket& bucket = buckets_[indexOf(code)];
+    if (bucket.largest.code == code) return &bucket.largest;
+    if (bucket.newest.code == code) return &bucket.newest;
+    return nullptr;
+}
+
+void EndgameTable::store(Bitboard code, int lower, int upper) {
+    Bucket& bucket = buckets_[indexOf(code)];
+    for (Entry* known : {&bucket.largest, &bucket.newest}) {
+        if (known->code != code) continue;
+        known->lower = std::max<std::int32_t>(known->lower, lower);
+        known->upper = std::min<std::int32_t>(known->upper, upper);
+        return;
+    }
+    const Entry entry{code, lower, upper};
+    if (movesOf(code) >= movesOf(bucket.largest.code)) {
+        bucket.newest = bucket.largest;
+        bucket.largest = entry;
+    } else {
+        bucket.newest = entry;
+    }
+}
+
 Search::Search(Clock clock) : clock_(std::move(clock)) {}
 
 void Search::prepare(const std::atomic<bool>* stop, const Limits& limits) {
@@ -117,6 +193,7 @@ void Search::prepare(const std::atomic<bool>* stop, const Limits& limits) {
     aborted_ = false;
     killers_ = {};
     history_ = {};
+    endgameUse_ = Endgame::Off;
     start_ = clock_();
     hardLimit_ = limits.hard;
     nodeLimit_ = limits.nodes;
@@ -161,6 +238,22 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
         if (alpha >= beta) return beta;
     }
 
+    // At the end of the game the endgame table may know the value, or bounds on it.
+    const bool endgame =
+        endgameUse_ != Endgame::Off && depth >= position.remaining() && position.remaining() >= kEndgameMoves;
+    Bitboard code = 0;
+    if (endgame) {
+        code = EndgameTable::codeOf(position);
+        if (const auto* known = endgameUse_ == Endgame::Consult ? endgame_.find(code) : nullptr; known != nullptr) {
+            const int lower = toRoot(known->lower, ply);
+            const int upper = toRoot(known->upper, ply);
+            if (lower == upper || lower >= beta) return lower;
+            if (upper <= alpha) return upper;
+            alpha = std::max(alpha, lower);
+            beta = std::min(beta, upper);
+        }
+    }
+
     const int alphaIn = alpha;
     int ttCell = -1;
     if (const auto* entry = table_.find(position.key()); entry != nullptr) {
@@ -176,6 +269,8 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
     // The table's move first; the others ranked only if it does not cut the search short, as it
     // most often does, and each taken only when it is wanted, for the same reason: ranking is a
     // good part of a position's cost.
+    const int alphaSearched = alpha;
+    const int betaSearched = beta;
     const bool tableMove = ttCell != -1 && (moves & bit(ttCell)) != 0;
     if (tableMove) moves &= ~bit(ttCell);
     std::array<std::uint64_t, 16> keys;
@@ -222,6 +317,10 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
                        : best >= beta  ? TranspositionTable::Bound::Lower
                                        : TranspositionTable::Bound::Exact;
     table_.store(position.key(), best, depth, bound, bestCell);
+    if (endgame) {
+        endgame_.store(code, best <= alphaSearched ? -kInfinity : fromRoot(best, ply),
+                       best >= betaSearched ? kInfinity : fromRoot(best, ply));
+    }
     return best;
 }
 
@@ -293,8 +392,17 @@ RootResult Search::think(Position& position, const Limits& limits, const std::at
         if (cells.size() == 1) return withMirrors(result, geometry);
     }
 
+    // Near the end the rest of the game is searched whole, every move perfectly.
+    if (limits.depth >= position.remaining() && position.remaining() <= kExactMoves) {
+        solveExactly(position, cells, limits.softNodes, result);
+        result.cell = result.equals.front();
+        return symmetric ? withMirrors(result, geometry) : result;
+    }
+
     // Where the rest of the game may be within reach, it is solved first: a game won or drawn is
-    // then played perfectly.
+    // then played perfectly. What the solve finds is kept for the moves to come, but not read:
+    // whether it ends within its budget must not depend on what was searched before.
+    endgameUse_ = Endgame::Record;
     if (limits.depth >= position.remaining() && position.remaining() <= kSolvableMoves &&
         solveRoot(position, cells, limits.solveNodes, result)) {
         if (result.score == 0) {
@@ -308,38 +416,8 @@ RootResult Search::think(Position& position, const Limits& limits, const std::at
 
     const int deepest = std::min(limits.depth, position.remaining());
     for (int depth = 1; depth <= deepest; ++depth) {
-        int alpha = -kInfinity;
-        std::vector<int> equals;
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            int score = 0;
-            if (i == 0) {
-                score = searchChild(position, cells[i], depth, alpha, kInfinity);
-            } else {
-                // A null window just below the best so far, so that a move as good as it is
-                // found as well as a better one.
-                score = searchChild(position, cells[i], depth, alpha - 1, alpha);
-                if (score >= alpha && !aborted_) score = searchChild(position, cells[i], depth, alpha - 1, kInfinity);
-            }
-            if (aborted_) break;
-            if (score > alpha) {
-                alpha = score;
-                equals = {cells[i]};
-            } else if (score == alpha) {
-                equals.push_back(cells[i]);
-            }
-        }
-        // An iteration cut short still counts for the moves it finished: the first of them is
-        // the best of the last iteration, so what it found is no worse.
-        if (!equals.empty()) {
-            result.cell = equals.front();
-            result.score = alpha;
-            result.equals = equals;
-            if (!aborted_) result.depth = depth;
-            const auto best = std::find(cells.begin(), cells.end(), result.cell);
-            std::rotate(cells.begin(), best, best + 1);
-        }
-        if (aborted_) break;
-        result.exact = depth == position.remaining() || isProven(alpha);
+        if (!iterate(position, cells, depth, result)) break;
+        result.exact = depth == position.remaining() || isProven(result.score);
         if (result.exact || nodes_ - deepening >= limits.softNodes) break;
         if (limits.soft != std::chrono::nanoseconds::max() && clock_() - start_ >= limits.soft) break;
     }
@@ -355,12 +433,43 @@ RootResult Search::think(Position& position, const Limits& limits, const std::at
     return symmetric ? withMirrors(result, geometry) : result;
 }
 
-bool Search::solveRoot(Position& position, const std::vector<int>& cells, std::uint64_t budget, RootResult& result) {
-    const std::uint64_t limit = nodeLimit_;
-    nodeLimit_ = budget < limit - nodes_ ? nodes_ + budget : limit;
+bool Search::iterate(Position& position, std::vector<int>& cells, int depth, RootResult& result) {
+    int alpha = -kInfinity;
+    std::vector<int> equals;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        int score = 0;
+        if (i == 0) {
+            score = searchChild(position, cells[i], depth, alpha, kInfinity);
+        } else {
+            // A null window just below the best so far, so that a move as good as it is found as
+            // well as a better one.
+            score = searchChild(position, cells[i], depth, alpha - 1, alpha);
+            if (score >= alpha && !aborted_) score = searchChild(position, cells[i], depth, alpha - 1, kInfinity);
+        }
+        if (aborted_) break;
+        if (score > alpha) {
+            alpha = score;
+            equals = {cells[i]};
+        } else if (score == alpha) {
+            equals.push_back(cells[i]);
+        }
+    }
+    // An iteration cut short still counts for the moves it finished: the first of them is the
+    // best of the last iteration, so what it found is no worse.
+    if (!equals.empty()) {
+        result.cell = equals.front();
+        result.score = alpha;
+        result.equals = equals;
+        if (!aborted_) result.depth = depth;
+        const auto best = std::find(cells.begin(), cells.end(), result.cell);
+        std::rotate(cells.begin(), best, best + 1);
+    }
+    return !aborted_;
+}
+
+void Search::winsAndDraws(Position& position, const std::vector<int>& cells, std::vector<int>& wins,
+                          std::vector<int>& draws) {
     const int depth = position.remaining();
-    std::vector<int> wins;
-    std::vector<int> draws;
     for (const int cell : cells) {
         if (searchChild(position, cell, depth, 0, 1) > 0)
             wins.push_back(cell);
@@ -368,6 +477,54 @@ bool Search::solveRoot(Position& position, const std::vector<int>& cells, std::u
             draws.push_back(cell);
         if (aborted_) break;
     }
+}
+
+void Search::solveExactly(Position& position, std::vector<int>& cells, std::uint64_t budget, RootResult& result) {
+    nodeLimit_ = std::numeric_limits<std::uint64_t>::max();
+    endgameUse_ = Endgame::Consult;
+    std::vector<int> wins;
+    std::vector<int> draws;
+    winsAndDraws(position, cells, wins, draws);
+    if (aborted_) return;
+    const int depth = position.remaining();
+    if (!wins.empty()) {
+        result.equals = wins;
+        result.score = kProven;
+    } else if (!draws.empty()) {
+        result.equals = draws;
+        result.score = 0;
+    } else if (!iterate(position, cells, depth, result)) {
+        // Every move loses: the equals are those that lose latest.
+        return;
+    }
+    result.depth = depth;
+    result.exact = true;
+    if (!wins.empty() || result.equals.size() == 1) return;
+
+    // Which of the moves equally good gives the other side the most chances to go wrong is no
+    // fact of the game but of a search within a budget, so it is searched as if nothing had been
+    // searched before.
+    table_.clear();
+    killers_ = {};
+    history_ = {};
+    endgameUse_ = Endgame::Record;
+    nodeLimit_ = budget < nodeLimit_ - nodes_ ? nodes_ + budget : nodeLimit_;
+    if (result.score == 0) {
+        std::vector<int> traps = mostTraps(position, result.equals);
+        if (!aborted_ && !traps.empty()) result.equals = std::move(traps);
+    } else {
+        const int cell = mostChances(position, result.equals, depth);
+        if (!aborted_) result.equals = {cell};
+    }
+}
+
+bool Search::solveRoot(Position& position, const std::vector<int>& cells, std::uint64_t budget, RootResult& result) {
+    const std::uint64_t limit = nodeLimit_;
+    nodeLimit_ = budget < limit - nodes_ ? nodes_ + budget : limit;
+    const int depth = position.remaining();
+    std::vector<int> wins;
+    std::vector<int> draws;
+    winsAndDraws(position, cells, wins, draws);
     nodeLimit_ = limit;
     if (aborted_) {
         // Out of the solve budget: deepening goes on, unless the search was told to stop.

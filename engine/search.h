@@ -20,6 +20,11 @@ inline constexpr int kMaxPly = 128;
 inline constexpr int kProven = kWin - kMaxPly;
 inline bool isProven(int score) { return score >= kProven || score <= -kProven; }
 
+// The most moves left in a game whose whole rest Hard searches with no budget but the safety
+// clock: from any of them, however it was searched before, the search ends well within the
+// budget, and the same position gets the same answer.
+inline constexpr int kExactMoves = 16;
+
 // Positions searched before, by their key: a fixed-size table of buckets of two entries, one
 // kept for the deepest search of the positions that share it, one for the newest. Entries of an
 // earlier search are told apart by their age, so that clearing the table costs nothing but once
@@ -54,6 +59,37 @@ public:
 private:
     std::vector<Bucket> buckets_;
     std::uint8_t age_ = 1;
+};
+
+// Bounds on the game's value of positions searched to the end of the game, kept from one search
+// to the next. A position's value is a fact of the game, not of what was searched before, so
+// what is kept changes no answer, only the work to find it. A position is known by everything
+// its value depends on, not by a hash that two positions may share: the cells of the side to
+// move and of the other, the moves left, the line length and the board's size. Scores are kept
+// from the position's own point of view, a win or a loss that many plies from it.
+class EndgameTable {
+public:
+    struct Entry {
+        Bitboard code = 0;  // 0 for none: a board has its bottom cells in the code
+        std::int32_t lower = 0;
+        std::int32_t upper = 0;
+    };
+    struct Bucket {
+        Entry largest;  // the position with the most moves left of those that share the bucket
+        Entry newest;
+    };
+    static constexpr std::size_t kBytes = std::size_t{1} << 20;
+    static constexpr std::size_t kBuckets = kBytes / sizeof(Bucket);
+
+    EndgameTable();
+    static Bitboard codeOf(const Position& position);
+    const Entry* find(Bitboard code) const;
+    // Narrows what is known of the position by the bounds of a search of it.
+    void store(Bitboard code, int lower, int upper);
+
+private:
+    static std::size_t indexOf(Bitboard code);
+    std::vector<Bucket> buckets_;
 };
 
 // The node budget, the clock and the stop flag are read once every this many positions (a power
@@ -108,6 +144,10 @@ public:
     std::uint64_t nodes() const { return nodes_; }
 
 private:
+    // Whether a search writes what it finds at the end of the game into the endgame table, and
+    // whether it also reads it: only a search whose every answer is the game's value reads it,
+    // since there it saves work and changes nothing else.
+    enum class Endgame : std::uint8_t { Off, Record, Consult };
     int negamax(Position& position, int depth, int alpha, int beta);
     // One more position searched; false once the search is abandoned.
     bool visit();
@@ -125,6 +165,18 @@ private:
     // solved by null windows about a draw within the solve budget; false when it is not, or when
     // every move loses (deepening then finds the one that loses latest).
     bool solveRoot(Position& position, const std::vector<int>& cells, std::uint64_t budget, RootResult& result);
+    // Of the root's moves, those that win and, when none does, those that draw, searched to the
+    // end of the game by null windows about a draw.
+    void winsAndDraws(Position& position, const std::vector<int>& cells, std::vector<int>& wins,
+                      std::vector<int>& draws);
+    // The whole rest of the game searched without a budget, with the endgame table: the moves
+    // that win, or those that draw, or those that lose latest, each a fact of the game whatever
+    // was searched before; then, within the budget, of the draws those with the most traps, or of
+    // the losses the one with the most chances.
+    void solveExactly(Position& position, std::vector<int>& cells, std::uint64_t budget, RootResult& result);
+    // One iteration of deepening over the root's moves: the best so far into result, the best
+    // of this iteration first among the cells. False once the search is abandoned.
+    bool iterate(Position& position, std::vector<int>& cells, int depth, RootResult& result);
     // Whether the side to move loses by force within depth plies.
     bool lost(Position& position, int depth);
     // The chance that the other side wins, when it takes its wins and blocks our threats but
@@ -152,6 +204,8 @@ private:
 
     Clock clock_;
     TranspositionTable table_;
+    EndgameTable endgame_;
+    Endgame endgameUse_ = Endgame::Off;
     std::uint64_t nodes_ = 0;
     const std::atomic<bool>* stop_ = nullptr;
     std::chrono::nanoseconds start_{};
