@@ -24,6 +24,7 @@ Orca or what it needs cannot run here.
 """
 
 import argparse
+import ctypes
 import os
 import re
 import shlex
@@ -92,6 +93,17 @@ NOTIFICATION = "notification "
 ANNOUNCEMENT = re.compile(r"New game\.|Taken back:|Hint:|Column \d+|(Green|Red), column \d+, row \d+\.")
 
 
+# Linux's prctl option that has a process sent a signal when its parent ends.
+PR_SET_PDEATHSIG = 1
+LIBC = ctypes.CDLL(None, use_errno=True)
+
+
+def end_with_this_process():
+    """Run in a service's process before it starts: the service is killed when this test ends,
+    however it ends, so that no Orca is left to refuse the next test's."""
+    LIBC.prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
 class Services:
     """The processes the game and Orca need, each in a process group of its own, ended with it."""
 
@@ -99,11 +111,12 @@ class Services:
         self.scratch = scratch
         self.processes = []
 
-    def start(self, name, args, env, **options):
+    def start(self, name, args, env):
         log = open(os.path.join(self.scratch, name + ".log"), "wb")
         try:
             process = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL, stdout=log,
-                                       stderr=subprocess.STDOUT, start_new_session=True, **options)
+                                       stderr=subprocess.STDOUT, start_new_session=True,
+                                       preexec_fn=end_with_this_process)
         finally:
             log.close()
         self.processes.append((name, process))
@@ -189,10 +202,13 @@ def start_session_bus(services, env):
 def start_accessibility_bus(services, env, launcher):
     """The accessibility bus, once the session bus hands out its address."""
     bus = services.start("at-spi-bus-launcher", [launcher, "--launch-immediately"], env)
-    ask = ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-           "org.a11y.Bus.GetAddress"]
+    # Whether the launcher holds its name; a call to the name itself would have the session bus
+    # start a second launcher of its own while the first is still starting.
+    ask = ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+           "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"]
     services.wait_for_start("the accessibility bus", lambda: services.alive("at-spi-bus-launcher", bus) or (
-        subprocess.run(ask, env=env, capture_output=True, timeout=QUIT_SECONDS).returncode == 0))
+        "boolean true" in subprocess.run(ask, env=env, capture_output=True, text=True,
+                                         timeout=QUIT_SECONDS).stdout))
 
 
 def start_speech(services, env, spoken):
@@ -363,9 +379,11 @@ def run(scenario, executable, bus_launcher):
             print("--- what Orca said ---\n" + "\n".join(said(spoken)) + services.printed())
             raise
         finally:
-            if game:
-                game.close()
-            services.stop()
+            try:
+                if game:
+                    game.close()
+            finally:
+                services.stop()
 
 
 def main(argv):
