@@ -7,12 +7,17 @@ machine.
 Pins the game (at the given niceness, 0 unless told) to one processor beside two busy processes
 at nice 19, starts it with the computer
 playing Green at the hardest level on a virtual X server of its own, presses Begin, and as soon as
-the computer's thread is seen thinking, presses Ctrl+Q. Measures from the moment xdotool is
-started to send the key to the end of the process, and prints the median and the longest against the goal: at most
-100 ms. Exits 1 when the goal is missed, 2 when a run fails.
+the computer's thread is seen thinking, presses Ctrl+Q. Measures from the moment the key is
+pressed to the end of the process, and prints the median and the longest against the goal: at
+most 100 ms. Exits 1 when the goal is missed, 2 when a run fails.
+
+The key goes through xdotool's library over a connection opened beforehand: started as a
+program, xdotool would spend some 25 ms (on a loaded machine over 100 ms) loading, connecting
+and reading the keyboard map before it pressed anything, which is no part of the game's close.
 """
 
 import argparse
+import ctypes
 import os
 import statistics
 import subprocess
@@ -27,6 +32,34 @@ GOAL_MS = 100
 BUSY_NICENESS = 19
 POLL = 0.002
 BEGIN_TRIES = 20
+QUIT_KEYS = b"ctrl+q"
+# xdotool's library names the window that has the focus so; its keys then go through XTEST.
+FOCUSED_WINDOW = 0
+
+
+class Keyboard:
+    """Presses and releases keys on an X display through xdotool's library, as xdotool does."""
+
+    def __init__(self, display):
+        self.library = ctypes.CDLL("libxdo.so.3")
+        self.library.xdo_new.restype = ctypes.c_void_p
+        self.library.xdo_new.argtypes = [ctypes.c_char_p]
+        for name in ("xdo_send_keysequence_window_down", "xdo_send_keysequence_window_up"):
+            getattr(self.library, name).argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_char_p, ctypes.c_uint]
+        self.library.xdo_free.argtypes = [ctypes.c_void_p]
+        self.xdo = self.library.xdo_new(display.encode())
+        if not self.xdo:
+            sys.exit(f"close_bench: no connection to the display {display}")
+
+    def press(self, window, keys):
+        self.library.xdo_send_keysequence_window_down(self.xdo, window, keys, 0)
+
+    def release(self, keys):
+        # To whichever window has the focus: the one that took the press may be gone.
+        self.library.xdo_send_keysequence_window_up(self.xdo, FOCUSED_WINDOW, keys, 0)
+
+    def close(self):
+        self.library.xdo_free(self.xdo)
 
 
 def thread_times(pid):
@@ -56,7 +89,7 @@ def wait_for_thinking(pid, before, deadline):
     return False
 
 
-def one_run(game, cpu, niceness, env):
+def one_run(game, cpu, niceness, env, keyboard):
     busy = [subprocess.Popen(["taskset", "-c", str(cpu), "nice", "-n", str(BUSY_NICENESS),
                               "sh", "-c", "while :; do :; done"]) for _ in range(2)]
     process = subprocess.Popen(["taskset", "-c", str(cpu), "nice", "-n", str(niceness), game, "--computer", "green", "--level", "hard"],
@@ -68,7 +101,7 @@ def one_run(game, cpu, niceness, env):
             if time.monotonic() > deadline:
                 sys.exit("close_bench: the main window did not come up")
             time.sleep(0.05)
-            window = xdotool(env, "search", "--all", "--onlyvisible", "--pid", str(process.pid), "--name", "^Dotrune 2.0$")
+            window = xdotool(env, "search", "--all", "--onlyvisible", "--pid", str(process.pid), "--name", r"^Dotrune 2\.0")
         # A window just mapped may not take a click yet: Begin is pressed until the computer
         # thinks about its first move.
         for _ in range(BEGIN_TRIES):
@@ -79,10 +112,11 @@ def one_run(game, cpu, niceness, env):
         else:
             sys.exit("close_bench: the computer never thought")
         sent = time.monotonic()
-        # xdotool may fail to let go of a window that has gone meanwhile.
-        subprocess.run(["xdotool", "key", "--window", window[0], "ctrl+q"], env=env, capture_output=True)
+        keyboard.press(int(window[0]), QUIT_KEYS)
         process.wait(timeout=30)
-        return (time.monotonic() - sent) * 1000
+        ended = time.monotonic()
+        keyboard.release(QUIT_KEYS)
+        return (ended - sent) * 1000
     finally:
         for worker in busy:
             worker.kill()
@@ -104,7 +138,11 @@ def main():
     with tempfile.TemporaryDirectory() as runtime, Xvfb() as server:
         os.chmod(runtime, 0o700)
         env = dict(os.environ, DISPLAY=server.display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
-        times = [one_run(game, args.cpu, args.niceness, env) for _ in range(args.runs)]
+        keyboard = Keyboard(server.display)
+        try:
+            times = [one_run(game, args.cpu, args.niceness, env, keyboard) for _ in range(args.runs)]
+        finally:
+            keyboard.close()
 
     longest = max(times)
     print(f"closed by Ctrl+Q while Hard thinks, at nice {args.niceness} on processor {args.cpu} beside two "
