@@ -104,6 +104,10 @@ public:
     Event<KeyPress&> keyDown;
     // A mouse button went down on the form itself, not on one of its windowed controls.
     Event<> mouseDown;
+    // The program is ending: raised on every loaded form before any window closes, so that work
+    // a form runs apart from its windows (a thread thinking) stops first instead of vying with
+    // the windows' teardown for the processor. A handler must not end the program itself.
+    Event<> programEnding;
 
     // The user clicked a label, with the mouse or through the accessibility interface: by
     // default this raises its Click. A form that follows what clicks do stands in front of it.

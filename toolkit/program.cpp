@@ -96,10 +96,9 @@ void Program::dispatch(const std::function<void()>& handler) {
     }
     --depth_;
     if (ended_) {
-        if (depth_ == 0)
-            programEnded();
-        else
-            throw ProgramEnd{};
+        if (depth_ != 0) throw ProgramEnd{};
+        for (const auto& form : forms_) form->programEnding.raise();
+        programEnded();
         return;
     }
     if (depth_ == 0) destroyUnloaded();

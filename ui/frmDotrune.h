@@ -155,6 +155,8 @@ public:
     // on with it, or call it off.
     void ComputerTurn();
     bool ComputerToMove() const;
+    // Whether a search for the computer's move or for a hint is under way and will be answered.
+    bool IsThinking() const;
     // The colour the computer plays, if it plays.
     std::optional<toolkit::Colour> ComputerColour() const;
     // The level chosen, in words: "easy", "medium" or "hard".

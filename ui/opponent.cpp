@@ -98,6 +98,11 @@ void frmDotrune::SetUpOpponent() {
     tmrComputer.setEnabled(false);
     add(tmrComputer);
     tmrComputer.fired.connect([this] { tmrComputer_Timer(); });
+    // A thought left running would share the processor with the program's last work until this
+    // form is destroyed, on a busy one for long enough to make closing slow.
+    programEnding.connect([this] {
+        if (thinker_) thinker_->cancel();
+    });
 }
 
 // The opponent and the level are settings of the next game: they change in the setup state only.
@@ -192,6 +197,8 @@ engine::Thinker& frmDotrune::ComputerThinker() {
     if (!thinker_) thinker_ = std::make_unique<engine::Thinker>([&program = program()] { return program.now(); });
     return *thinker_;
 }
+
+bool frmDotrune::IsThinking() const { return thinker_ && thinker_->isThinking(); }
 
 void frmDotrune::StopComputer() {
     ++thought_;

@@ -38,6 +38,7 @@ private slots:
     void pictureIsDrawnUnscaledAtTheTopLeft();
     void closingTheWindowEndsTheProgram();
     void endingTheProgramClosesEveryWindow();
+    void endingTheProgramTellsEveryFormBeforeAnyWindowCloses();
     void unloadingAFormClosesItsWindowAndStopsItsTimer();
     void timerFiresThroughTheEventLoopUntilItsFormIsUnloaded();
     void scriptedTimerFiresOnlyOnDemand();
@@ -141,6 +142,33 @@ void ProgramTest::endingTheProgramClosesEveryWindow() {
     QVERIFY(program.hasEnded());
     for (const QPointer<QWidget>& window : windows) QVERIFY(!window || !window->isVisible());
     QVERIFY(!help || !help->isVisible());
+}
+
+void ProgramTest::endingTheProgramTellsEveryFormBeforeAnyWindowCloses() {
+    ShownForm shown;
+    ScriptedProgram& program = shown.program;
+    TestForm& second = program.load<TestForm>();
+    second.show();
+    QPointer<QWidget> windows[] = {shown.window(), program.window(second)};
+    const auto allShown = [&] {
+        return std::ranges::all_of(windows,
+                                   [](const QPointer<QWidget>& window) { return window && window->isVisible(); });
+    };
+    const std::vector<toolkit::Form*> forms{&shown.form, &second};
+    std::vector<toolkit::Form*> told;
+    for (toolkit::Form* form : forms) {
+        form->programEnding.connect([&told, &allShown, form] {
+            QVERIFY(allShown());
+            told.push_back(form);
+        });
+    }
+    shown.form.onButton = [&] { program.end(); };
+
+    shown.click(shown.form.button);
+
+    QVERIFY(program.hasEnded());
+    QCOMPARE(told, forms);
+    QVERIFY(!allShown());
 }
 
 void ProgramTest::unloadingAFormClosesItsWindowAndStopsItsTimer() {

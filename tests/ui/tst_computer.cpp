@@ -18,6 +18,7 @@ private slots:
     void restartAnsweredCancelLetsTheComputerGoOn();
     void computerWaitsWhileAMessageBoxIsOpen();
     void closingDuringTheThinkEndsTheProgram();
+    void endingTheProgramStopsTheThoughtBeforeTheWindowGoes();
     void computerBeginsAfterPlayAgainWhenItIsToMove();
     void menuItemsAreGreyedOutInPlay();
     void menuOpensFromTheKeyboard_data();
@@ -136,6 +137,18 @@ void ComputerTest::closingDuringTheThinkEndsTheProgram() {
     QVERIFY(game.program.hasEnded());
     QTest::qWait(0);
     QCOMPARE(piecesOn(game.form), 0);
+}
+
+// A thought left running until the window is destroyed would share the processor with its
+// teardown. The clock stands still, so that only its work or a stop can end Hard's search.
+void ComputerTest::endingTheProgramStopsTheThoughtBeforeTheWindowGoes() {
+    ComputerWindow game(kComputerGreen, 2);
+    game.program.setClock([] { return std::chrono::nanoseconds{0}; });
+    game.begin();
+    QVERIFY(game.form.IsThinking());
+    game.key(Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(game.program.hasEnded());
+    QVERIFY(!game.form.IsThinking());
 }
 
 // Green wins a game between two people; with the computer then playing Red, which is to move,
