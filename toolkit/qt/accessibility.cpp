@@ -172,7 +172,8 @@ void ShownColours::noteAll(const Form& form) {
 
 void ShownColours::note(const Shape& shape) {
     const std::optional<Colour> now = shownColour(shape);
-    const std::optional<Colour> mark = shape.form() ? shape.form()->colourMark() : std::nullopt;
+    std::optional<Colour> mark;
+    if (shape.form()) mark = shape.form()->colourMark();
     std::optional<Colour>& last = shown_[&shape];
     if (!mark || now != mark)
         beneath_.erase(&shape);
