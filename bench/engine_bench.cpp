@@ -7,6 +7,7 @@
 //   dotrune_engine_bench ladder [--games N] [--threads N]      the levels at every setting
 //                        [--line L] [--pieces N]                 (N 0 for unlimited pieces)
 //   dotrune_engine_bench endgame [--games N] [--threads N]     the table kept between moves
+//   dotrune_engine_bench polls [--games N]                      the longest gap between stop checks
 // --setting I and --pairing I play only the I-th setting or pairing, counted from 0 in the order
 // printed.
 
@@ -455,6 +456,85 @@ void runLadder(int games, int threads, int onlyLine, int onlyPieces) {
     std::printf("%d %s\n", failures, failures == 1 ? "goal missed" : "goals missed");
 }
 
+// How long a search can go without looking at its stop flag, which is how long a cancelled
+// thought, or a program closed while the computer thinks, may have to wait for it. The engine
+// reads its clock at every look at the flag while the flag is down, at the levels with a time limit;
+// the watch times the processor work between two reads, from the start of a choice to its first
+// read, and from its last read to the answer, so that other processes cannot lengthen a gap.
+class PollWatch {
+public:
+    engine::Clock clock() {
+        return [this] {
+            lap();
+            return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch());
+        };
+    }
+    void begin() { last_ = threadSeconds(); }
+    void end() { lap(); }
+    void lap() {
+        const double now = threadSeconds();
+        gaps_.push_back(now - last_);
+        last_ = now;
+    }
+    const std::vector<double>& gaps() const { return gaps_; }
+
+private:
+    double last_ = 0;
+    std::vector<double> gaps_;
+};
+
+std::vector<double> pollGame(const Setting& setting, Level level, bool levelIsGreen, std::uint64_t seed) {
+    Situation s;
+    s.winLength = setting.winLength;
+    s.unlimited = setting.pieces == kUnlimited;
+    s.greenLeft = s.redLeft = s.unlimited ? 0 : setting.pieces;
+    std::uint64_t random = seed;
+    const std::atomic<bool> stop = false;
+    PollWatch watch;
+    engine::Engine engine(watch.clock());
+    for (;;) {
+        random = mix(random);
+        int column = -1;
+        if ((s.toMove == Player::Green) == levelIsGreen) {
+            watch.begin();
+            column = engine.choose(s, level, random, stop).column;
+            watch.end();
+        } else {
+            column = greedyColumn(s, random);
+        }
+        if (play(s, column) != Outcome::Going) return watch.gaps();
+    }
+}
+
+void runPolls(int games) {
+    std::printf(
+        "Polls: Medium and Hard against Greedy, %d games a setting, one thread; processor time between "
+        "two looks at the stop flag\n",
+        games);
+    constexpr double kMicroseconds = 1e6;
+    for (const Level level : {Level::Medium, Level::Hard}) {
+        std::vector<double> all;
+        double longest = 0;
+        const char* where = "";
+        for (const Setting& setting : kSettings) {
+            for (int game = 0; game < games; ++game) {
+                const std::vector<double> gaps =
+                    pollGame(setting, level, game % 2 == 0, mix(static_cast<std::uint64_t>(game) << 24));
+                for (const double gap : gaps) {
+                    if (gap > longest) {
+                        longest = gap;
+                        where = setting.name;
+                    }
+                }
+                all.insert(all.end(), gaps.begin(), gaps.end());
+            }
+        }
+        std::printf("  %-6s %10zu gaps: median %7.1f us, 99.9th percentile %7.1f us, longest %7.1f us (%s)\n",
+                    level == Level::Hard ? "Hard" : "Medium", all.size(), kMicroseconds * percentile(all, 0.5),
+                    kMicroseconds * percentile(all, 0.999), kMicroseconds * longest, where);
+    }
+}
+
 // The work that the endgame table kept between moves saves: Hard plays ab:8, and at each of its
 // moves near enough to the end to be searched whole, an engine that has searched nothing before
 // chooses as well, which must be the same column.
@@ -569,6 +649,9 @@ void runBench() {
                 seconds, static_cast<double>(nodes) / seconds / 1e6);
 }
 
+// Each of Hard's games takes some seconds on one thread.
+constexpr int kPollGames = 10;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -577,6 +660,8 @@ int main(int argc, char** argv) {
     bool benchOnly = false;
     bool ladder = false;
     bool endgame = false;
+    bool polls = false;
+    bool gamesGiven = false;
     int onlySetting = -1;
     int onlyPairing = -1;
     int onlyLine = -1;
@@ -589,10 +674,14 @@ int main(int argc, char** argv) {
             ladder = true;
         } else if (arg == "endgame") {
             endgame = true;
+        } else if (arg == "polls") {
+            polls = true;
         } else if (arg == "--quick") {
             games = 20;
+            gamesGiven = true;
         } else if (arg == "--games" && i + 1 < argc) {
             games = std::max(1, std::atoi(argv[++i]));
+            gamesGiven = true;
         } else if (arg == "--setting" && i + 1 < argc) {
             onlySetting = std::atoi(argv[++i]);
         } else if (arg == "--pairing" && i + 1 < argc) {
@@ -604,11 +693,10 @@ int main(int argc, char** argv) {
         } else if (arg == "--threads" && i + 1 < argc) {
             threads = std::max(1, std::atoi(argv[++i]));
         } else {
-            std::fprintf(
-                stderr,
-                "usage: %s [bench | ladder | endgame] [--games N] [--threads N] [--quick] [--setting I] [--pairing I] "
-                "[--line L] [--pieces N]\n",
-                argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [bench | ladder | endgame | polls] [--games N] [--threads N] [--quick] "
+                         "[--setting I] [--pairing I] [--line L] [--pieces N]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -618,6 +706,10 @@ int main(int argc, char** argv) {
     }
     if (endgame) {
         runEndgame(games, threads);
+        return 0;
+    }
+    if (polls) {
+        runPolls(gamesGiven ? games : kPollGames);
         return 0;
     }
     runBench();
