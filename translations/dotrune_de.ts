@@ -235,6 +235,10 @@
         <source>out of memory</source>
         <translation>kein Speicher mehr frei</translation>
     </message>
+    <message>
+        <source>too little memory: %1 MiB free, %2 MiB needed (raise the limit with ulimit -v)</source>
+        <translation>zu wenig Speicher: %1 MiB frei, %2 MiB nötig (erhöhen Sie die Grenze mit ulimit -v)</translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>

@@ -235,6 +235,10 @@
         <source>out of memory</source>
         <translation>memoria agotada</translation>
     </message>
+    <message>
+        <source>too little memory: %1 MiB free, %2 MiB needed (raise the limit with ulimit -v)</source>
+        <translation>muy poca memoria: %1 MiB libres, %2 MiB necesarios (aumenta el límite con ulimit -v)</translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>

@@ -235,6 +235,10 @@
         <source>out of memory</source>
         <translation>mémoire épuisée</translation>
     </message>
+    <message>
+        <source>too little memory: %1 MiB free, %2 MiB needed (raise the limit with ulimit -v)</source>
+        <translation>trop peu de mémoire&#xa0;: %1 Mio libres, %2 Mio nécessaires (augmentez la limite avec ulimit -v)</translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>

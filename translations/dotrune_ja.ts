@@ -235,6 +235,10 @@
         <source>out of memory</source>
         <translation>メモリが足りません</translation>
     </message>
+    <message>
+        <source>too little memory: %1 MiB free, %2 MiB needed (raise the limit with ulimit -v)</source>
+        <translation>メモリが足りません: 空き %1 MiB、必要 %2 MiB（ulimit -v で上限を上げてください）</translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>

@@ -235,6 +235,10 @@
         <source>out of memory</source>
         <translation>memória esgotada</translation>
     </message>
+    <message>
+        <source>too little memory: %1 MiB free, %2 MiB needed (raise the limit with ulimit -v)</source>
+        <translation>pouca memória: %1 MiB livres, %2 MiB necessários (aumente o limite com ulimit -v)</translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>

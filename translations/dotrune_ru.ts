@@ -235,6 +235,10 @@
         <source>out of memory</source>
         <translation>недостаточно памяти</translation>
     </message>
+    <message>
+        <source>too little memory: %1 MiB free, %2 MiB needed (raise the limit with ulimit -v)</source>
+        <translation>слишком мало памяти: свободно %1 МиБ, нужно %2 МиБ (увеличьте предел командой ulimit -v)</translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>

@@ -15,10 +15,12 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <mutex>
 #include <new>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "toolkit/qt/translations.h"
 
@@ -31,6 +33,16 @@ namespace {
 // read); below twice that, the event loop's own library stops the program with a trap once one
 // more cannot be had.
 constexpr rlim_t kDescriptorsNeeded = 32;
+
+// The address space the platform and the main window take from here on: some 27 MiB at the
+// usual screen density, some 47 MiB at twice that. With less, one of the platform's own threads or
+// picture buffers cannot be had, which the platform does not survive: it hangs or crashes. The
+// computer's thread and table are the program's own, and end it with the out-of-memory line when
+// they cannot be had.
+constexpr rlim_t kAddressSpaceNeeded = rlim_t{64} << 20;
+constexpr rlim_t kMebibyte = rlim_t{1} << 20;
+// The first of /proc/self/statm's numbers, the pages the process takes, fits in this.
+constexpr std::size_t kStatmBytes = 32;
 
 void printLine(const QString& line) {
     const QByteArray bytes = (line + "\n").toLocal8Bit();
@@ -62,6 +74,50 @@ std::optional<rlim_t> descriptorsOpen(rlim_t limit) {
     closedir(listing);
     if (!listed) return std::nullopt;
     return open > 0 ? open - 1 : 0;
+}
+
+// The address space the process takes now; nothing when it cannot be read. Read with the
+// system's own calls, as the descriptors are.
+std::optional<rlim_t> addressSpaceUsed() {
+    const int statm = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (statm < 0) return std::nullopt;
+    std::array<char, kStatmBytes> text{};
+    const ssize_t got = read(statm, text.data(), text.size());
+    close(statm);
+    if (got <= 0) return std::nullopt;
+    rlim_t pages = 0;
+    if (std::from_chars(text.data(), text.data() + got, pages).ec != std::errc()) return std::nullopt;
+    return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+std::optional<QString> tooFewDescriptors(const Translations& translations) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return std::nullopt;
+    if (limit.rlim_cur < kDescriptorsNeeded && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = std::min(limit.rlim_max, kDescriptorsNeeded);
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0) getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    const std::optional<rlim_t> open = descriptorsOpen(limit.rlim_cur);
+    if (!open) return std::nullopt;
+    const rlim_t free = limit.rlim_cur > *open ? limit.rlim_cur - *open : 0;
+    if (free >= kDescriptorsNeeded) return std::nullopt;
+    return translations
+        .translate("Platform", "too few file descriptors: %1 free, %2 needed (raise the limit with ulimit -n)")
+        .arg(free)
+        .arg(kDescriptorsNeeded);
+}
+
+std::optional<QString> tooLittleMemory(const Translations& translations) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    const std::optional<rlim_t> used = addressSpaceUsed();
+    if (!used) return std::nullopt;
+    const rlim_t free = limit.rlim_cur > *used ? limit.rlim_cur - *used : 0;
+    if (free >= kAddressSpaceNeeded) return std::nullopt;
+    return translations
+        .translate("Platform", "too little memory: %1 MiB free, %2 MiB needed (raise the limit with ulimit -v)")
+        .arg(free / kMebibyte)
+        .arg(kAddressSpaceNeeded / kMebibyte);
 }
 
 QString displayName(const Translations& translations) {
@@ -166,28 +222,35 @@ QByteArray outOfMemoryLine;
     std::_Exit(EXIT_FAILURE);
 }
 
+std::terminate_handler terminating = nullptr;
+
+// A thread that cannot be started for want of memory, such as the computer's, throws where no
+// handler of ours can end the program: it ends here, as an allocation that fails does. Anything
+// else goes on to the usual end.
+[[noreturn]] void uncaught() {
+    if (const std::exception_ptr thrown = std::current_exception()) {
+        try {
+            std::rethrow_exception(thrown);
+        } catch (const std::system_error& error) {
+            if (error.code() == std::errc::resource_unavailable_try_again) outOfMemory();
+        } catch (...) {
+        }
+    }
+    terminating();
+    std::abort();
+}
+
 }  // namespace
 
 std::optional<QString> shortage(const Translations& translations) {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return std::nullopt;
-    if (limit.rlim_cur < kDescriptorsNeeded && limit.rlim_cur < limit.rlim_max) {
-        limit.rlim_cur = std::min(limit.rlim_max, kDescriptorsNeeded);
-        if (setrlimit(RLIMIT_NOFILE, &limit) != 0) getrlimit(RLIMIT_NOFILE, &limit);
-    }
-    const std::optional<rlim_t> open = descriptorsOpen(limit.rlim_cur);
-    if (!open) return std::nullopt;
-    const rlim_t free = limit.rlim_cur > *open ? limit.rlim_cur - *open : 0;
-    if (free >= kDescriptorsNeeded) return std::nullopt;
-    return translations
-        .translate("Platform", "too few file descriptors: %1 free, %2 needed (raise the limit with ulimit -n)")
-        .arg(free)
-        .arg(kDescriptorsNeeded);
+    if (std::optional<QString> descriptors = tooFewDescriptors(translations)) return descriptors;
+    return tooLittleMemory(translations);
 }
 
 void endWhenOutOfMemory(const QString& name, const Translations& translations) {
     outOfMemoryLine = (name + ": " + translations.translate("Platform", "out of memory") + "\n").toLocal8Bit();
     std::set_new_handler(outOfMemory);
+    terminating = std::set_terminate(uncaught);
 }
 
 std::unique_ptr<QApplication> startPlatform(int& argc, char** argv, const QString& name,

@@ -14,11 +14,12 @@ class Translations;
 // or instead of it: each is asked of the user's catalogue itself.
 
 // What this machine lacks for the program to run, in a line for the user, found before the
-// platform starts: too few file descriptors free. Nothing when it has what the program needs.
+// platform starts: too few file descriptors free, or too little address space under its limit.
+// Nothing when it has what the program needs.
 std::optional<QString> shortage(const Translations& translations);
 
-// From here on an allocation that finds no memory ends the program with a line naming the
-// program and a status of 1, not with a signal.
+// From here on an allocation that finds no memory, or a thread that cannot be started for want of
+// it, ends the program with a line naming the program and a status of 1, not with a signal.
 void endWhenOutOfMemory(const QString& program, const Translations& translations);
 
 // The application, with its platform started on the display. A platform that cannot start there
