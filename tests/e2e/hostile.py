@@ -47,6 +47,11 @@ These end with status 1 and one line on stderr that says why, never by a signal:
 no_display        DISPLAY names a display that no server holds; the line names it
 display_refused   the server refuses the program, which has no key to its authorization
 few_descriptors   ulimit -n 8: too few file descriptors, said before any window opens
+little_memory     address-space limits (prlimit --as) from the least the program starts with
+                  to just under what its window needs: too little memory, said before any window
+                  opens; then, at the usual and at twice the screen's density, a game against
+                  the computer whose limit is lowered, once its window is up, to leave 1, 4 or
+                  32 MiB: the computer plays, or the program says it is out of memory
 display_lost      the X server ends during the game: status 1 with Qt's message about it
 """
 
@@ -58,6 +63,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import threading
 
 # The driver beside this script is imported from the source tree, which a test leaves as it was.
 sys.dont_write_bytecode = True
@@ -433,6 +439,144 @@ def few_descriptors(display, setting):
                   ["sh", "-c", f'ulimit -n {FEW_DESCRIPTORS} && exec "$0" "$@"'])
 
 
+# Address-space limits in mebibytes, as the program's line counts them.
+MIB = 1 << 20
+TOO_LITTLE_MEMORY = re.compile(r"too little memory: (\d+) MiB free, (\d+) MiB needed")
+OUT_OF_MEMORY = ": out of memory"
+# The window at the usual density and at twice that, which needs the most memory.
+MEMORY_SCALES = (1, 2)
+# What is left to the program beyond what it holds when its window is up, in MiB, when the computer
+# is to think: the least leaves it no room for its thread, the most all it needs.
+ROOM_LEFT = (1, 4, 32)
+COMPUTER = ["--computer", "green", "--level", "hard"]
+
+
+def limited(limit):
+    return ["prlimit", f"--as={limit * MIB}", "--"]
+
+
+def least_limit_to_run(executable):
+    """The least address-space limit, in MiB, under which the program reads its command line.
+    Under less, the system's loader fails before any of the program runs (with status 127, or
+    by a signal when it has almost nothing)."""
+    def runs(limit):
+        try:
+            done = subprocess.run([*limited(limit), executable, "--version"], capture_output=True, timeout=10)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"--version under a limit of {limit} MiB did not end") from None
+        return done.returncode == 0
+    low, high = 0, 1
+    while not runs(high):
+        low, high = high, 2 * high
+    while high - low > 1:
+        middle = (low + high) // 2
+        low, high = (low, middle) if runs(middle) else (middle, high)
+    return high
+
+
+def address_space(pid):
+    """The address space the process takes, in MiB."""
+    with open(f"/proc/{pid}/status", encoding="ascii") as status:
+        return next(int(line.split()[1]) // 1024 for line in status if line.startswith("VmSize:"))
+
+
+def out_of_room(executable, limit, scale, room, outcomes):
+    """A game against the computer started under the limit, which is lowered to leave only the
+    given room once the window is up, and ended: its status, whether the computer moved, and
+    what the program printed. On a display of its own, which has the keyboard's focus to itself."""
+    try:
+        with VirtualDisplay() as display:
+            game = Game(display, executable, limited(limit), {"QT_SCALE_FACTOR": str(scale)}, scale=scale,
+                        arguments=COMPUTER)
+            outcomes[scale, room] = finish_out_of_room(game, limit, room)
+    except Failure as failure:
+        outcomes[scale, room] = (f"failed: {failure}", False, "")
+
+
+def computer_moved(main):
+    """Whether the computer's first piece has landed; not while the window cannot be read, as when
+    it goes with the program."""
+    try:
+        picture = main.grab()
+    except Failure:
+        return False
+    return any(x11.near(picture(x11.cell(x11.ROWS - 1, column)), x11.GREEN) for column in range(11))
+
+
+def finish_out_of_room(game, limit, room):
+    moved = False
+    try:
+        main = game.window(x11.MAIN_TITLE + " \N{EM DASH} Green: computer, hard")
+        lowered = min(limit, address_space(game.process.pid) + room)
+        subprocess.run(["prlimit", f"--pid={game.process.pid}", f"--as={lowered * MIB}"], check=True, timeout=10)
+        main.key("ctrl+n")
+        try:
+            wait_for("the computer's move or the program's end", 10,
+                     lambda: not game.running() or computer_moved(main))
+        except Failure:
+            # A picture of a window that goes with the program can take as long as the wait.
+            if game.running():
+                raise
+        moved = game.running()
+        if moved:
+            main.key("ctrl+q")
+        status = game.wait(10)
+    except (Failure, subprocess.SubprocessError) as failure:
+        status = f"failed: {failure}"
+    finally:
+        game.close()
+    return status, moved, game.printed
+
+
+def refused_for_memory(display, executable, limit):
+    """The program, under the limit, ends with status 1 and one line that says it has too little
+    memory: the MiB it says it has free and needs."""
+    game = Game(display, executable, limited(limit))
+    status = game.wait(10)
+    game.close()
+    expect(status is not None, f"under a limit of {limit} MiB the program did not end")
+    expect(status == 1, f"under a limit of {limit} MiB the program ended with status {status}, not 1")
+    lines = game.printed.splitlines()
+    expect(len(lines) == 1, f"under {limit} MiB the program printed {len(lines)} lines, not one")
+    said = TOO_LITTLE_MEMORY.search(lines[0])
+    expect(said, f"under {limit} MiB the program's line does not say it has too little memory: {lines[0]!r}")
+    print(f"{limit} MiB: {lines[0]!r}")
+    return int(said[1]), int(said[2])
+
+
+def little_memory(display, setting):
+    executable = setting.install()
+    least = least_limit_to_run(executable)
+    # The program's line says how much it has and needs, which places the limit it starts with.
+    free, needed = refused_for_memory(display, executable, least)
+    starts = least - free + needed
+    for limit in ((least + starts) // 2, starts - 1):
+        refused_for_memory(display, executable, limit)
+
+    # At the least limit it starts with the window opens; what the computer needs beyond it ends
+    # the program cleanly when it cannot be had.
+    outcomes = {}
+    runs = [threading.Thread(target=out_of_room, args=(executable, starts, scale, room, outcomes))
+            for scale in MEMORY_SCALES for room in ROOM_LEFT]
+    for run in runs:
+        run.start()
+    for run in runs:
+        run.join()
+    for scale, room in sorted(outcomes):
+        status, moved, printed = outcomes[scale, room]
+        case = f"at scale {scale} with {room} MiB left"
+        print(f"{case}: status {status}, the computer {'moved' if moved else 'did not move'}")
+        expect(isinstance(status, int), f"{case} the program did not end cleanly: {status}: {printed!r}")
+        expect(status >= 0, f"{case} the program ended by signal {-status}: {printed!r}")
+        if room == max(ROOM_LEFT):
+            expect(status == 0 and moved, f"{case} the computer did not play and end with status 0: {printed!r}")
+        elif status == 0:
+            expect(moved, f"{case} the program ended with status 0 before the computer moved")
+        if room == min(ROOM_LEFT) or status != 0:
+            expect(status == 1 and printed.splitlines()[-1:] and printed.splitlines()[-1].endswith(OUT_OF_MEMORY),
+                   f"{case} the program did not end with status 1 saying it is out of memory: {printed!r}")
+
+
 def display_lost(display, setting):
     # Qt ends the process with exit() from its own thread, with every window still up: what is
     # still allocated then is no leak.
@@ -617,13 +761,14 @@ SCENARIOS = {
     "no_display": no_display,
     "display_refused": display_refused,
     "few_descriptors": few_descriptors,
+    "little_memory": little_memory,
     "display_lost": display_lost,
 }
 
 
 def main(argv):
     scenario, executable, _ = x11.parse(argv, SCENARIOS, __doc__)
-    not_ready = x11.ready(executable, ("xclip", "fc-match", "setpriv"))
+    not_ready = x11.ready(executable, ("xclip", "fc-match", "setpriv", "prlimit"))
     if not_ready is not None:
         return not_ready
 
