@@ -442,7 +442,9 @@ def few_descriptors(display, setting):
 # Address-space limits in mebibytes, as the program's line counts them.
 MIB = 1 << 20
 TOO_LITTLE_MEMORY = re.compile(r"too little memory: (\d+) MiB free, (\d+) MiB needed")
-OUT_OF_MEMORY = ": out of memory"
+# The program's line, or the platform's when the display's connection is what finds no memory
+# ("The X11 connection broke: Out of memory").
+OUT_OF_MEMORY = re.compile(r": out of memory$|connection broke: Out of memory", re.MULTILINE)
 # The window at the usual density and at twice that, which needs the most memory.
 MEMORY_SCALES = (1, 2)
 # What is left to the program beyond what it holds when its window is up, in MiB, when the computer
@@ -573,7 +575,7 @@ def little_memory(display, setting):
         elif status == 0:
             expect(moved, f"{case} the program ended with status 0 before the computer moved")
         if room == min(ROOM_LEFT) or status != 0:
-            expect(status == 1 and printed.splitlines()[-1:] and printed.splitlines()[-1].endswith(OUT_OF_MEMORY),
+            expect(status == 1 and OUT_OF_MEMORY.search(printed),
                    f"{case} the program did not end with status 1 saying it is out of memory: {printed!r}")
 
 
