@@ -88,11 +88,13 @@ constexpr auto kMediumLimit = 40ms;
 // From a line of five, with pieces enough, games are long and are won as the board fills, by
 // threats laid far ahead that a search of a few plies never sees come due: Medium lost three games
 // in five to a player two plies deep there. It searches as Hard does, deepening to the end of the
-// game where it can, on a fiftieth of Hard's work, some 10 ms at the most on a 2 GHz core, and
-// weighs both sides' windows alike.
+// game where it can, on a fiftieth of Hard's work, some 10 ms at the most on a 2 GHz core. At a
+// line of five it stays bold: weighing both sides alike, it was Hard's match there. From a line
+// of six it weighs both sides alike: bold, it lost three games in four to that player.
 constexpr std::uint64_t kMediumSoftNodes = 30'000;
 constexpr std::uint64_t kMediumNodes = 90'000;
 constexpr std::uint64_t kMediumSolveNodes = 30'000;
+constexpr int kMediumAlikeLineLength = 6;
 // Hard's work is counted in positions, so that it plays the same on every machine and under any
 // load: it starts no new iteration once it has searched the soft budget, and abandons one at the
 // budget. A core of 2 GHz searches some 9 M positions a second, so that a move takes a third of
@@ -291,7 +293,7 @@ Thought Engine::choose(const Situation& situation, Level level, std::uint64_t se
     const bool scarce = piecesAreScarce(situation);
     const bool longGame = !scarce && situation.winLength >= kLongLineLength;
     Weighing weighing;
-    if (level == Level::Medium && !scarce && !longGame)
+    if (level == Level::Medium && !scarce && situation.winLength < kMediumAlikeLineLength)
         weighing = {static_cast<int>(situation.toMove), kMediumOwnGrowth, kMediumTheirGrowth};
     const Geometry geometry(kColumns, kRows, situation.winLength, weighing);
     Position position = positionOf(situation, geometry);
