@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/book.h"
 #include "engine/position.h"
 #include "engine/search.h"
 #include "engine/situation.h"
@@ -95,16 +96,6 @@ constexpr std::uint64_t kMediumSoftNodes = 30'000;
 constexpr std::uint64_t kMediumNodes = 90'000;
 constexpr std::uint64_t kMediumSolveNodes = 30'000;
 constexpr int kMediumAlikeLineLength = 6;
-// Hard's work is counted in positions, so that it plays the same on every machine and under any
-// load: it starts no new iteration once it has searched the soft budget, and abandons one at the
-// budget. A core of 2 GHz searches some 9 M positions a second, so that a move takes a third of
-// a second at the most but for the few that deepen past the soft budget, and those two thirds.
-// The clock is only a safety limit, for a machine several times slower.
-constexpr std::uint64_t kHardSoftNodes = 1'500'000;
-constexpr std::uint64_t kHardNodes = 6'000'000;
-// Where the rest of the game may be solved, it tries that first, with a share of the budget.
-constexpr std::uint64_t kHardSolveNodes = 1'000'000;
-constexpr auto kHardSafetyLimit = 3s;
 
 class Random {
 public:
@@ -340,14 +331,17 @@ Thought Engine::choose(const Situation& situation, Level level, std::uint64_t se
         break;
     }
     case Level::Hard: {
-        const Limits limits{
-            kMaxPly, std::chrono::nanoseconds::max(), kHardSafetyLimit, kHardSoftNodes, kHardNodes, kHardSolveNodes};
-        const RootResult result = search_->think(position, limits, stop, geometry.centreFirst());
+        // The first moves come from the book, as its search chose them with more work than Hard's.
+        BookMoves moves = bookMoves(position);
+        if (moves.cells.empty()) {
+            RootResult result = search_->think(position, hardLimits(), stop, geometry.centreFirst());
+            moves = {std::move(result.equals), result.depth};
+            thought.nodes = search_->nodes();
+        }
         // The seed chooses among the moves that are equally good.
-        const auto equals = static_cast<int>(result.equals.size());
-        if (equals > 0) cell = result.equals[static_cast<std::size_t>(random.below(equals))];
-        thought.depth = result.depth;
-        thought.nodes = search_->nodes();
+        const auto equals = static_cast<int>(moves.cells.size());
+        if (equals > 0) cell = moves.cells[static_cast<std::size_t>(random.below(equals))];
+        thought.depth = moves.depth;
         break;
     }
     }

@@ -1,0 +1,80 @@
+#include "engine/book.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace engine {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Hard's work is counted in positions, so that it plays the same on every machine and under any
+// load: it starts no new iteration once it has searched the soft budget, and abandons one at the
+// budget. A core of 2 GHz searches some 9 M positions a second, so that a move takes a third of
+// a second at the most but for the few that deepen past the soft budget, and those two thirds.
+// The clock is only a safety limit, for a machine several times slower.
+constexpr std::uint64_t kHardSoftNodes = 1'500'000;
+constexpr std::uint64_t kHardNodes = 6'000'000;
+// Where the rest of the game may be solved, it tries that first, with a share of the budget.
+constexpr std::uint64_t kHardSolveNodes = 1'000'000;
+constexpr auto kHardSafetyLimit = 3s;
+// The book was made offline, with this many times each budget and no clock.
+constexpr std::uint64_t kBookBudgetFactor = 4;
+
+constexpr int kHalf = 64;
+
+Bitboard codeOfEntry(const BookEntry& entry) { return (Bitboard{entry.high} << kHalf) | entry.low; }
+
+// Columns as the bench writes them: 0 to 9, then a for 10.
+constexpr int kFirstLetterColumn = 10;
+int columnOf(char c) { return c >= 'a' ? c - 'a' + kFirstLetterColumn : c - '0'; }
+
+}  // namespace
+
+Limits hardLimits() {
+    return {kMaxPly, std::chrono::nanoseconds::max(), kHardSafetyLimit, kHardSoftNodes, kHardNodes, kHardSolveNodes};
+}
+
+Limits bookLimits() {
+    return {kMaxPly,
+            std::chrono::nanoseconds::max(),
+            std::chrono::nanoseconds::max(),
+            kBookBudgetFactor * kHardSoftNodes,
+            kBookBudgetFactor * kHardNodes,
+            kBookBudgetFactor * kHardSolveNodes};
+}
+
+Bitboard bookCode(const Position& position, bool& mirrored) {
+    const Geometry& geometry = position.geometry();
+    Position mirror(geometry);
+    for (const int side : {0, 1}) {
+        for (Bitboard cells = geometry.mirrored(position.pieces(side)); cells != 0; cells &= cells - 1)
+            mirror.place(side, lowestBit(cells));
+    }
+    mirror.setToMove(position.toMove());
+    mirror.setRemaining(position.remaining());
+    const Bitboard own = EndgameTable::codeOf(position);
+    const Bitboard reflected = EndgameTable::codeOf(mirror);
+    mirrored = reflected < own;
+    return mirrored ? reflected : own;
+}
+
+BookMoves bookMoves(const Position& position) {
+    bool mirrored = false;
+    const Bitboard code = bookCode(position, mirrored);
+    const auto book = openingBook();
+    const auto entry = std::lower_bound(book.begin(), book.end(), code,
+                                        [](const BookEntry& e, Bitboard c) { return codeOfEntry(e) < c; });
+    BookMoves moves;
+    if (entry == book.end() || codeOfEntry(*entry) != code) return moves;
+    const Geometry& geometry = position.geometry();
+    for (const char* c = entry->columns; *c != '\0'; ++c) {
+        const int column = columnOf(*c);
+        moves.cells.push_back(position.landingCell(mirrored ? geometry.width() - 1 - column : column));
+    }
+    moves.depth = entry->depth;
+    return moves;
+}
+
+}  // namespace engine
