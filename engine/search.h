@@ -78,7 +78,9 @@ public:
         Entry largest;  // the position with the most moves left of those that share the bucket
         Entry newest;
     };
-    static constexpr std::size_t kBytes = std::size_t{1} << 20;
+    // A quarter of a mebibyte: with the computer playing, the program must get by with little
+    // more than its window needs, and the endgames searched whole are small.
+    static constexpr std::size_t kBytes = std::size_t{1} << 18;
     static constexpr std::size_t kBuckets = kBytes / sizeof(Bucket);
 
     EndgameTable();
