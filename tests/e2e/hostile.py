@@ -48,7 +48,7 @@ no_display        DISPLAY names a display that no server holds; the line names i
 display_refused   the server refuses the program, which has no key to its authorization
 few_descriptors   ulimit -n 8: too few file descriptors, said before any window opens
 little_memory     address-space limits (prlimit --as) from the least the program starts with
-                  to just under what its window needs: too little memory, said before any window
+                  to just under what a game needs: too little memory, said before any window
                   opens; then, at the usual and at twice the screen's density, a game against
                   the computer whose limit is lowered, once its window is up, to leave 1, 4 or
                   32 MiB: the computer plays, or the program says it is out of memory
@@ -555,8 +555,8 @@ def little_memory(display, setting):
     for limit in ((least + starts) // 2, starts - 1):
         refused_for_memory(display, executable, limit)
 
-    # At the least limit it starts with the window opens; what the computer needs beyond it ends
-    # the program cleanly when it cannot be had.
+    # At the least limit it starts with a game against the computer plays; under a limit lowered
+    # once the window is up, what the computer needs ends the program cleanly when it cannot be had.
     outcomes = {}
     runs = [threading.Thread(target=out_of_room, args=(executable, starts, scale, room, outcomes))
             for scale in MEMORY_SCALES for room in ROOM_LEFT]

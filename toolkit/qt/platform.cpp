@@ -34,15 +34,14 @@ namespace {
 // more cannot be had.
 constexpr rlim_t kDescriptorsNeeded = 32;
 
-// The address space the platform and the main window take from here on: some 27 MiB at the
-// usual screen density, some 47 MiB at twice that. With less, one of the platform's own threads or
-// picture buffers cannot be had, which the platform does not survive: it hangs or crashes. The
-// computer's thread and table are the program's own, and end it with the out-of-memory line when
-// they cannot be had.
-constexpr rlim_t kAddressSpaceNeeded = rlim_t{64} << 20;
+// The address space a game takes from here on, the computer's included: the platform and the main
+// window some 27 MiB at the usual screen density and 47 MiB at twice that, the computer's thread
+// and table 10 MiB, and a thread the platform starts later 8 MiB. With less, one of the platform's
+// own threads or picture buffers cannot be had, which the platform does not survive: it hangs or
+// crashes. The computer's thread and table are the program's own: when they cannot be had, as
+// under a limit lowered during the game, they end it with the out-of-memory line.
+constexpr rlim_t kAddressSpaceNeeded = rlim_t{80} << 20;
 constexpr rlim_t kMebibyte = rlim_t{1} << 20;
-// The first of /proc/self/statm's numbers, the pages the process takes, fits in this.
-constexpr std::size_t kStatmBytes = 32;
 
 void printLine(const QString& line) {
     const QByteArray bytes = (line + "\n").toLocal8Bit();
@@ -76,18 +75,13 @@ std::optional<rlim_t> descriptorsOpen(rlim_t limit) {
     return open > 0 ? open - 1 : 0;
 }
 
-// The address space the process takes now; nothing when it cannot be read. Read with the
-// system's own calls, as the descriptors are.
-std::optional<rlim_t> addressSpaceUsed() {
-    const int statm = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
-    if (statm < 0) return std::nullopt;
-    std::array<char, kStatmBytes> text{};
-    const ssize_t got = read(statm, text.data(), text.size());
-    close(statm);
-    if (got <= 0) return std::nullopt;
-    rlim_t pages = 0;
-    if (std::from_chars(text.data(), text.data() + got, pages).ec != std::errc()) return std::nullopt;
-    return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+// Whether the address space has the room under its limit: a reservation that neither commits
+// nor touches memory, let go at once.
+bool hasRoom(rlim_t bytes) {
+    void* room = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED) return false;
+    munmap(room, bytes);
+    return true;
 }
 
 std::optional<QString> tooFewDescriptors(const Translations& translations) {
@@ -108,15 +102,14 @@ std::optional<QString> tooFewDescriptors(const Translations& translations) {
 }
 
 std::optional<QString> tooLittleMemory(const Translations& translations) {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
-    const std::optional<rlim_t> used = addressSpaceUsed();
-    if (!used) return std::nullopt;
-    const rlim_t free = limit.rlim_cur > *used ? limit.rlim_cur - *used : 0;
-    if (free >= kAddressSpaceNeeded) return std::nullopt;
+    if (hasRoom(kAddressSpaceNeeded)) return std::nullopt;
+    // The room there is, in whole MiB, found by halving.
+    rlim_t free = 0;
+    for (rlim_t step = kAddressSpaceNeeded / kMebibyte / 2; step > 0; step /= 2)
+        if (hasRoom((free + step) * kMebibyte)) free += step;
     return translations
         .translate("Platform", "too little memory: %1 MiB free, %2 MiB needed (raise the limit with ulimit -v)")
-        .arg(free / kMebibyte)
+        .arg(free)
         .arg(kAddressSpaceNeeded / kMebibyte);
 }
 
