@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -42,6 +43,10 @@ constexpr rlim_t kDescriptorsNeeded = 32;
 // under a limit lowered during the game, they end it with the out-of-memory line.
 constexpr rlim_t kAddressSpaceNeeded = rlim_t{80} << 20;
 constexpr rlim_t kMebibyte = rlim_t{1} << 20;
+// Each thread that allocates beside the main one may reserve an arena of 64 MiB of address space,
+// whenever the reservation happens to fit and to be aligned: under a limit that chance decided
+// whether the window could still be made. Under a limit every thread allocates from the one arena.
+constexpr int kArenasUnderALimit = 1;
 
 void printLine(const QString& line) {
     const QByteArray bytes = (line + "\n").toLocal8Bit();
@@ -244,6 +249,8 @@ void endWhenOutOfMemory(const QString& name, const Translations& translations) {
     outOfMemoryLine = (name + ": " + translations.translate("Platform", "out of memory") + "\n").toLocal8Bit();
     std::set_new_handler(outOfMemory);
     terminating = std::set_terminate(uncaught);
+    rlimit space{};
+    if (getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY) mallopt(M_ARENA_MAX, kArenasUnderALimit);
 }
 
 std::unique_ptr<QApplication> startPlatform(int& argc, char** argv, const QString& name,
