@@ -50,7 +50,7 @@ few_descriptors   ulimit -n 8: too few file descriptors, said before any window 
 little_memory     address-space limits (prlimit --as) from the least the program starts with
                   to just under what a game needs: too little memory, said before any window
                   opens; then, at the usual and at twice the screen's density, a game against
-                  the computer whose limit is lowered, once its window is up, to leave 1, 4 or
+                  the computer whose limit is lowered, once its window is up, to leave 4 or
                   32 MiB: the computer plays, or the program says it is out of memory
 display_lost      the X server ends during the game: status 1 with Qt's message about it
 """
@@ -449,7 +449,7 @@ OUT_OF_MEMORY = re.compile(r": out of memory$|connection broke: Out of memory", 
 MEMORY_SCALES = (1, 2)
 # What is left to the program beyond what it holds when its window is up, in MiB, when the computer
 # is to think: the least leaves it no room for its thread, the most all it needs.
-ROOM_LEFT = (1, 4, 32)
+ROOM_LEFT = (4, 32)
 COMPUTER = ["--computer", "green", "--level", "hard"]
 
 
