@@ -58,9 +58,9 @@ Verdict judge(int remaining, int ply, Bitboard playable, Bitboard ownWins, Bitbo
 // The most moves left in a game that the search tries to solve before deepening: beyond them a
 // solve seldom ends within its budget.
 constexpr int kSolvableMoves = 32;
-// The fewest moves left in a position that the endgame table keeps: below them searching again
-// costs less than looking.
-constexpr int kEndgameMoves = 4;
+// The fewest moves left in a position that the endgame table keeps: the table is small, and an
+// endgame shorter than this is searched again in less than it would take the room of a longer.
+constexpr int kEndgameMoves = 8;
 
 // Where the endgame table's code keeps what besides the cells a position's value depends on.
 // The cells take one bit more than the board's, at most 11 columns of 9 bits.
