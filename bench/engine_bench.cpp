@@ -56,6 +56,15 @@ constexpr std::array kSettings{Setting{"default (line 4, 20 pieces)", 4, 20},
                                Setting{"unlimited pieces", 4, kUnlimited},
                                Setting{"line 5, unlimited pieces", 5, kUnlimited}};
 
+// The empty board of a setting, Green to move.
+Situation opening(const Setting& setting) {
+    Situation s;
+    s.winLength = setting.winLength;
+    s.unlimited = setting.pieces == kUnlimited;
+    s.greenLeft = s.redLeft = s.unlimited ? 0 : setting.pieces;
+    return s;
+}
+
 enum class Kind { Random, Greedy, Easy, Medium, Hard, AlphaBeta, TwoPly };
 constexpr std::array kKindNames{"Random", "Greedy", "Easy", "Medium", "Hard", "ab:8", "ab:2"};
 // The outside player's depths: the strong one, and one that looks a move of each side ahead.
@@ -188,10 +197,7 @@ struct Score {
 // One game; returns 1 when `first` won, 0 for a draw, -1 when it lost.
 int playGame(const Setting& setting, const Pairing& pairing, bool firstIsGreen, std::uint64_t seed,
              engine::Engine& engine, std::array<Times, kKindNames.size()>& times) {
-    Situation s;
-    s.winLength = setting.winLength;
-    s.unlimited = setting.pieces == kUnlimited;
-    s.greenLeft = s.redLeft = s.unlimited ? 0 : setting.pieces;
+    Situation s = opening(setting);
     std::uint64_t random = seed;
     const std::atomic<bool> stop = false;
     for (;;) {
@@ -484,10 +490,7 @@ private:
 };
 
 std::vector<double> pollGame(const Setting& setting, Level level, bool levelIsGreen, std::uint64_t seed) {
-    Situation s;
-    s.winLength = setting.winLength;
-    s.unlimited = setting.pieces == kUnlimited;
-    s.greenLeft = s.redLeft = s.unlimited ? 0 : setting.pieces;
+    Situation s = opening(setting);
     std::uint64_t random = seed;
     const std::atomic<bool> stop = false;
     PollWatch watch;
@@ -546,10 +549,7 @@ struct EndgameWork {
 };
 
 EndgameWork endgameGame(const Setting& setting, bool hardIsGreen, std::uint64_t seed) {
-    Situation s;
-    s.winLength = setting.winLength;
-    s.unlimited = setting.pieces == kUnlimited;
-    s.greenLeft = s.redLeft = s.unlimited ? 0 : setting.pieces;
+    Situation s = opening(setting);
     std::uint64_t random = seed;
     const std::atomic<bool> stop = false;
     engine::Engine warmed;
