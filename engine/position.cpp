@@ -81,6 +81,13 @@ Geometry::Geometry(int width, int height, int winLength, Weighing weighing)
             worth_[static_cast<std::size_t>(green * kGreenCode + red * kRedCode)] = worth;
         }
     }
+    for (const int side : {0, 1}) {
+        const int step = side == 0 ? kGreenCode : kRedCode;
+        auto& gain = gain_[static_cast<std::size_t>(side)];
+        for (int code = 0; code + step < kCodes; ++code)
+            gain[static_cast<std::size_t>(code)] =
+                worth_[static_cast<std::size_t>(code + step)] - worth_[static_cast<std::size_t>(code)];
+    }
     threatCode_ = {(winLength - 1) * kGreenCode, (winLength - 1) * kRedCode};
     makingCode_ = {(winLength - 2) * kGreenCode, (winLength - 2) * kRedCode};
 
@@ -168,10 +175,12 @@ void Position::count(int side, int bitIndex, std::uint8_t* codes, int& balanceAf
     // Locals throughout: the codes are bytes, and a store through a byte could be any member.
     const Geometry& geometry = *geometry_;
     const int step = side == 0 ? Geometry::kGreenCode : Geometry::kRedCode;
-    const int ownThreat = geometry.threatCode(side);
-    const int ownMaking = geometry.makingCode(side);
+    // The codes before the piece of the windows it leaves one or two pieces short: compared with
+    // the code as it is read, they spare the loop an addition.
+    const int threatBefore = geometry.threatCode(side) - step;
+    const int makingBefore = geometry.makingCode(side) - step;
     const Bitboard occupied = this->occupied() | bit(bitIndex);
-    const int* const worth = geometry.worth().data();
+    const int* const gain = geometry.gain(side).data();
     const std::uint8_t* const current = windowCodes_.data();
     int balance = balance_;
     // The cell is no one's to win any more; a window this piece fills but for one cell makes
@@ -181,13 +190,12 @@ void Position::count(int side, int bitIndex, std::uint8_t* codes, int& balanceAf
     making = 0;
     for (const int window : geometry.windowsThrough(bitIndex)) {
         const int before = current[window];
-        const int after = before + step;
-        balance += worth[after] - worth[before];
+        balance += gain[before];
         if constexpr (kStore) {
-            codes[window] = static_cast<std::uint8_t>(after);
-            if (after == ownMaking) making |= geometry.windowCells(window);
+            codes[window] = static_cast<std::uint8_t>(before + step);
+            if (before == makingBefore) making |= geometry.windowCells(window);
         }
-        if (after == ownThreat) gained |= geometry.windowCells(window) & ~occupied;
+        if (before == threatBefore) gained |= geometry.windowCells(window) & ~occupied;
     }
     balanceAfter = balance;
     threatsAfter = threats_;

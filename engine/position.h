@@ -97,6 +97,8 @@ public:
     static constexpr int kRedCode = kMaxLine + 1;
     static constexpr int kCodes = (kMaxLine + 1) * kRedCode;
     const std::array<int, kCodes>& worth() const { return worth_; }
+    // What a piece of one side adds to that worth in a window of each code.
+    const std::array<int, kCodes>& gain(int side) const { return gain_[static_cast<std::size_t>(side)]; }
     // The code of a window that one side fills but for one cell, with none of the other's.
     int threatCode(int side) const { return threatCode_[static_cast<std::size_t>(side)]; }
     // The code of a window that one side fills but for two cells, with none of the other's.
@@ -126,6 +128,7 @@ private:
     int weighingSide_ = 0;
     std::array<std::array<int, kMaxLine + 1>, 2> windowWeights_{};
     std::array<int, kCodes> worth_{};
+    std::array<std::array<int, kCodes>, 2> gain_{};
     std::array<std::array<std::uint64_t, kBits>, 2> zobrist_{};
 };
 

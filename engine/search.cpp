@@ -20,6 +20,7 @@ constexpr int kThreatRank = 1 << 30;
 // cell; so that one comparison orders by rank and breaks ties centre first.
 constexpr int kCellBits = 7;
 constexpr int kCentreBits = 4;
+constexpr int kHalfBits = 64;
 
 // Of the keys from i on, the best moved to i, and its cell.
 int takeBest(std::array<std::uint64_t, 16>& keys, int count, int i) {
@@ -210,15 +211,24 @@ int Search::rankMoves(const Position& position, Bitboard moves, std::array<std::
     const auto& history = history_[static_cast<std::size_t>(position.toMove())];
     const Bitboard making = position.makings(position.toMove());
     int count = 0;
-    for (; moves != 0; moves &= moves - 1) {
-        const int index = lowestBit(moves);
-        int rank = static_cast<int>(std::min<std::uint32_t>(history[static_cast<std::size_t>(index)], kKillerRank - 1));
-        if (index == killers[0] || index == killers[1]) rank = kKillerRank + (index == killers[0] ? 1 : 0);
-        if ((making & bit(index)) != 0) rank += kThreatRank;
-        keys[static_cast<std::size_t>(count++)] =
-            (static_cast<std::uint64_t>(rank) << (kCentreBits + kCellBits)) |
-            (static_cast<std::uint64_t>(geometry.centreRank(index)) << kCellBits) | static_cast<std::uint64_t>(index);
-    }
+    // Half a bitboard at a time: a step over 64 bits costs a fraction of one over 128.
+    const auto rankHalf = [&](int base) {
+        const auto makes = static_cast<std::uint64_t>(making >> base);
+        for (auto cells = static_cast<std::uint64_t>(moves >> base); cells != 0; cells &= cells - 1) {
+            const int offset = std::countr_zero(cells);
+            const int index = base + offset;
+            int rank =
+                static_cast<int>(std::min<std::uint32_t>(history[static_cast<std::size_t>(index)], kKillerRank - 1));
+            if (index == killers[0] || index == killers[1]) rank = kKillerRank + (index == killers[0] ? 1 : 0);
+            rank += static_cast<int>((makes >> offset) & 1U) * kThreatRank;
+            keys[static_cast<std::size_t>(count++)] =
+                (static_cast<std::uint64_t>(rank) << (kCentreBits + kCellBits)) |
+                (static_cast<std::uint64_t>(geometry.centreRank(index)) << kCellBits) |
+                static_cast<std::uint64_t>(index);
+        }
+    };
+    rankHalf(0);
+    rankHalf(kHalfBits);
     return count;
 }
 
