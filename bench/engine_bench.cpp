@@ -8,8 +8,14 @@
 //                        [--line L] [--pieces N]                 (N 0 for unlimited pieces)
 //   dotrune_engine_bench endgame [--games N] [--threads N]     the table kept between moves
 //   dotrune_engine_bench polls [--games N]                      the longest gap between stop checks
+//   dotrune_engine_bench instructions                          the fixed positions' instructions
+//                                                                a position, under callgrind
 // --setting I and --pairing I play only the I-th setting or pairing, counted from 0 in the order
 // printed.
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <array>
@@ -18,6 +24,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -625,7 +633,8 @@ constexpr std::array kBenchPositions{
     BenchPosition{8, "55443", 10}, BenchPosition{4, "a0a0519283746", 12},
 };
 
-void runBench() {
+// Returns the positions searched.
+std::uint64_t runBench() {
     std::printf("Bench: fixed positions searched to a fixed depth\n");
     engine::Search search(engine::steadyClock());
     std::uint64_t nodes = 0;
@@ -637,8 +646,11 @@ void runBench() {
             const int column = *c >= 'a' ? *c - 'a' + 10 : *c - '0';
             position.play(position.landingCell(column));
         }
+        // Under callgrind only the searches count, not the program's start or its printing.
         const auto begun = Clock::now();
+        CALLGRIND_TOGGLE_COLLECT;
         const int score = search.searchDepth(position, b.depth);
+        CALLGRIND_TOGGLE_COLLECT;
         const std::chrono::duration<double> spent = Clock::now() - begun;
         std::printf("  line %d, moves \"%s\", depth %2d: score %8d, %12llu positions, %7.1f ms\n", b.winLength, b.moves,
                     b.depth, score, static_cast<unsigned long long>(search.nodes()), 1e3 * spent.count());
@@ -647,6 +659,48 @@ void runBench() {
     }
     std::printf("Total: %llu positions in %.3f s, %.2f M positions/s\n", static_cast<unsigned long long>(nodes),
                 seconds, static_cast<double>(nodes) / seconds / 1e6);
+    return nodes;
+}
+
+// The instructions of the totals line of a callgrind output file, or -1.
+long long callgrindTotal(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    const std::string_view label = "totals:";
+    for (std::string line; std::getline(file, line);)
+        if (line.starts_with(label)) return std::atoll(line.c_str() + label.size());
+    return -1;
+}
+
+// The fixed positions' instructions a position, counted by callgrind in this same program run
+// again under it with the argument bench: a figure that neither the machine's speed nor its load
+// moves, as the positions searched are the same on every machine.
+int runInstructions() {
+    const std::uint64_t nodes = runBench();
+    std::error_code error;
+    const std::filesystem::path output =
+        std::filesystem::temp_directory_path(error) / ("dotrune_engine_bench." + std::to_string(getpid()) + ".out");
+    const std::string outputOption = "--callgrind-out-file=" + output.string();
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        // Quiet: the fixed positions are printed once, above.
+        if (std::freopen("/dev/null", "w", stdout) == nullptr) _exit(1);
+        execlp("valgrind", "valgrind", "--tool=callgrind", "--quiet", "--collect-atstart=no", outputOption.c_str(),
+               self.c_str(), "bench", static_cast<char*>(nullptr));
+        _exit(1);
+    }
+    int status = 0;
+    const bool ran = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const long long instructions = ran ? callgrindTotal(output) : -1;
+    std::filesystem::remove(output, error);
+    if (instructions < 0) {
+        std::fprintf(stderr, "the fixed positions under valgrind's callgrind failed: is valgrind installed?\n");
+        return 1;
+    }
+    std::printf("Instructions: %lld under callgrind, %.0f a position\n", instructions,
+                static_cast<double>(instructions) / static_cast<double>(nodes));
+    return 0;
 }
 
 // Each of Hard's games takes some seconds on one thread.
@@ -661,6 +715,7 @@ int main(int argc, char** argv) {
     bool ladder = false;
     bool endgame = false;
     bool polls = false;
+    bool instructions = false;
     bool gamesGiven = false;
     int onlySetting = -1;
     int onlyPairing = -1;
@@ -676,6 +731,8 @@ int main(int argc, char** argv) {
             endgame = true;
         } else if (arg == "polls") {
             polls = true;
+        } else if (arg == "instructions") {
+            instructions = true;
         } else if (arg == "--quick") {
             games = 20;
             gamesGiven = true;
@@ -693,10 +750,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--threads" && i + 1 < argc) {
             threads = std::max(1, std::atoi(argv[++i]));
         } else {
-            std::fprintf(stderr,
-                         "usage: %s [bench | ladder | endgame | polls] [--games N] [--threads N] [--quick] "
-                         "[--setting I] [--pairing I] [--line L] [--pieces N]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [bench | ladder | endgame | polls | instructions] [--games N] [--threads N] [--quick] "
+                "[--setting I] [--pairing I] [--line L] [--pieces N]\n",
+                argv[0]);
             return 2;
         }
     }
@@ -712,6 +770,7 @@ int main(int argc, char** argv) {
         runPolls(gamesGiven ? games : kPollGames);
         return 0;
     }
+    if (instructions) return runInstructions();
     runBench();
     if (!benchOnly) {
         std::printf("\n");
