@@ -21,6 +21,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -390,6 +391,31 @@ std::string figure(const Score& score) {
     return std::to_string(score.wins) + "-" + std::to_string(score.draws) + "-" + std::to_string(score.losses);
 }
 
+// The ladder's table: each column as wide as its figures, so that its heading stands over them.
+constexpr auto kLadderWidths = std::to_array<std::size_t>({11, 13, 22, 18, 18, 20, 20});
+constexpr std::size_t kCellBytes = 64;
+using LadderRow = std::array<std::string, kLadderWidths.size()>;
+
+// A cell of the table as printf would write it.
+[[gnu::format(printf, 1, 2)]] std::string cellOf(const char* format, ...) {
+    std::array<char, kCellBytes> text{};
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text.data(), text.size(), format, args);
+    va_end(args);
+    return text.data();
+}
+
+void printRow(const LadderRow& cells) {
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) line += " | ";
+        line += cells[i];
+        if (i + 1 < cells.size()) line.append(kLadderWidths[i] - std::min(kLadderWidths[i], cells[i].size()), ' ');
+    }
+    std::printf("%s\n", line.c_str());
+}
+
 // The ladder at every line length and number of pieces: the greedy player against the random
 // player (what it can win against one who never defends), against Easy, Medium against a player
 // two plies deep, and Hard against Medium, each as won-drawn-lost for the first named with its
@@ -405,12 +431,9 @@ void runLadder(int games, int threads, int onlyLine, int onlyPieces) {
     constexpr Pairing kHardMedium{Kind::Hard, Kind::Medium};
     constexpr Pairing kHardHard{Kind::Hard, Kind::Hard};
     std::printf("Ladder: %d games per pairing, colours alternated, %d threads\n", games, threads);
-    std::printf(
-        "line pieces | Greedy-Random | Greedy-Easy         | Medium-ab:2        | Hard-Medium        "
-        "| Easy's longest ms  | Medium's longest ms\n");
-    std::printf(
-        "            |               |                     |                    |                    "
-        "| thread   wall      | thread   wall\n");
+    printRow({"line pieces", "Greedy-Random", "Greedy-Easy", "Medium-ab:2", "Hard-Medium", "Easy's longest ms",
+              "Medium's longest ms"});
+    printRow({"", "", "", "", "", "thread   wall", "thread   wall"});
     int failures = 0;
     for (const int line : kLines) {
         if (onlyLine >= 0 && line != onlyLine) continue;
@@ -445,13 +468,15 @@ void runLadder(int games, int threads, int onlyLine, int onlyPieces) {
             const double mediumSeconds = percentile(mediumTimes.threadSeconds, 1.0);
             const Verdict easyTimeV = easySeconds <= kLevelAnswerSeconds ? Verdict::Pass : Verdict::Fail;
             const Verdict mediumTimeV = mediumSeconds <= kLevelAnswerSeconds ? Verdict::Pass : Verdict::Fail;
-            std::printf(
-                "%4d %6s | %13s | %10s %3d%% %-6s | %11s %-6s | %11s %-6s | %6.2f %6.2f %-6s | %6.2f %6.2f %s\n", line,
-                pieces == kUnlimited ? "unl." : std::to_string(pieces).c_str(), figure(random).c_str(),
-                figure(easy).c_str(), kPercent * easy.wins / games, nameOf(easyV), figure(medium).c_str(),
-                nameOf(mediumV), figure(hard).c_str(), nameOf(hardV), 1e3 * easySeconds,
-                1e3 * percentile(easyTimes.seconds, 1.0), nameOf(easyTimeV), 1e3 * mediumSeconds,
-                1e3 * percentile(mediumTimes.seconds, 1.0), nameOf(mediumTimeV));
+            printRow({cellOf("%4d %6s", line, pieces == kUnlimited ? "unl." : std::to_string(pieces).c_str()),
+                      cellOf("%13s", figure(random).c_str()),
+                      cellOf("%10s %3d%% %s", figure(easy).c_str(), kPercent * easy.wins / games, nameOf(easyV)),
+                      cellOf("%11s %s", figure(medium).c_str(), nameOf(mediumV)),
+                      cellOf("%11s %s", figure(hard).c_str(), nameOf(hardV)),
+                      cellOf("%6.2f %6.2f %s", 1e3 * easySeconds, 1e3 * percentile(easyTimes.seconds, 1.0),
+                             nameOf(easyTimeV)),
+                      cellOf("%6.2f %6.2f %s", 1e3 * mediumSeconds, 1e3 * percentile(mediumTimes.seconds, 1.0),
+                             nameOf(mediumTimeV))});
             if (selfPlayed) std::printf("            Hard against itself: %s\n", figure(self).c_str());
             if (facts.noLine) std::printf("            no line of %d can be made with %d pieces\n", line, pieces);
             if (facts.solved)

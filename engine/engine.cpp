@@ -53,6 +53,22 @@ constexpr int kEasyTowerWeight = 64;
 // seldom to a player who only blocks that, blocking one threat in ten, it lost fewer than one game
 // in four to that player.
 constexpr int kEasyBlindLineLength = 6;
+// A line as long as a column is high is made down a whole column or along a row of eight of the
+// eleven, and neither comes by chance: with 20 pieces a player who only blocks won one game in
+// nine, since the pieces that Easy dropped in the middle once its towers were stopped broke the
+// rows that player was filling. There a beginner keeps to the two columns at the edge it began
+// at, as long as they have room, and leaves the rest of the board to the other player, who then
+// wins one game in two.
+constexpr int kEasySideLineLength = kRows;
+constexpr int kEasySideColumns = 2;
+// With a line of four and few pieces, a line comes seldom to anyone who does not plan it: a
+// player who only blocks won one game in seven against one who drops at random, and against Easy
+// playing its own game one in twenty-five. There a beginner watches the other's pieces rather
+// than its own: it weighs the board as the other side would, plays beneath the lines the other
+// has begun, as one who does not see that its piece gives the other the cell above, and blocks
+// nothing. A player who only blocks then wins three games in ten. (From a line of five, with so
+// few pieces, that player can hardly make a line whoever helps it.)
+constexpr int kEasyForOtherBlocksPercent = 0;
 // Medium looks a few plies ahead: far enough to make two threats at once and to see the other
 // side's (when it looks: see below), not far enough to see a threat that forces a block and
 // leads to two. At an odd depth the last move it foresees is its own, which keeps it bold
@@ -168,7 +184,9 @@ struct EasyStyle {
     int towerWeight = 1;
     int blocksPercent = kEasyBlocksPercent;
     int noiseWindows = kEasyNoiseWindows;
-    bool edgeStart = false;  // its first piece at either edge
+    bool edgeStart = false;    // its first piece at either edge
+    bool keepsToSide = false;  // its pieces in the columns at the edge it began at
+    bool forOther = false;     // the board weighed as the other side would weigh it
 };
 
 EasyStyle easyStyle(const Situation& situation) {
@@ -193,8 +211,28 @@ EasyStyle easyStyle(const Situation& situation) {
         style.edgeStart = true;
     }
     if (situation.winLength >= kEasyBlindLineLength) style.blocksPercent = 0;
+    if (situation.winLength >= kEasySideLineLength) style.keepsToSide = true;
+    if (scarce && situation.winLength > kShortLineLength && situation.winLength < kLongLineLength) {
+        style.forOther = true;
+        style.blocksPercent = kEasyForOtherBlocksPercent;
+    }
 
     return style;
+}
+
+// The columns at the edge where most of the side's pieces are, or every column when those are
+// full or the side has no piece yet.
+Bitboard sideColumns(const Position& position, int side) {
+    const Geometry& geometry = position.geometry();
+    Bitboard left = 0;
+    Bitboard right = 0;
+    for (int column = 0; column < kEasySideColumns; ++column) {
+        left |= geometry.columnMask(column);
+        right |= geometry.columnMask(geometry.width() - 1 - column);
+    }
+    const Bitboard own = position.pieces(side);
+    const Bitboard edge = popcount(own & left) >= popcount(own & right) ? left : right;
+    return own != 0 && (position.playable() & edge) != 0 ? edge : geometry.board();
 }
 
 int easyMove(Position& position, const EasyStyle& style, Random& random) {
@@ -210,17 +248,22 @@ int easyMove(Position& position, const EasyStyle& style, Random& random) {
         if (edge >= 0) return edge;
     }
     const int noise = style.noiseWindows * geometry.windowWeight(2) + 1;
+    const Bitboard allowed = style.keepsToSide ? sideColumns(position, position.toMove()) : geometry.board();
     int best = -1;
     int bestValue = 0;
     for (const int column : geometry.centreFirst()) {
         const int cell = position.landingCell(column);
-        if (cell < 0) continue;
+        if (cell < 0 || (allowed & bit(cell)) == 0) continue;
         position.play(cell);
-        // The mover's own moves left come every other move from here.
-        const int value = (style.ownOnly ? 0 : -position.balance()) +
-                          style.planWeight * planValue(position, position.toMove() ^ 1, position.remaining() / 2,
-                                                       style.focused, style.towerWeight) +
-                          random.below(noise);
+        // The mover's own moves left come every other move from here, the other's from the next.
+        const int worth =
+            style.forOther
+                ? style.planWeight * (position.balance() +
+                                      planValue(position, position.toMove(), (position.remaining() + 1) / 2, false, 1))
+                : (style.ownOnly ? 0 : -position.balance()) +
+                      style.planWeight * planValue(position, position.toMove() ^ 1, position.remaining() / 2,
+                                                   style.focused, style.towerWeight);
+        const int value = worth + random.below(noise);
         position.undo(cell);
         if (best < 0 || value > bestValue) {
             best = cell;

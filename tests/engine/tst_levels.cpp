@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <algorithm>
 #include <atomic>
 #include <set>
 
@@ -49,7 +50,7 @@ const QStringList kColumnBegun{
     "...........", "...........", "...........", "...........",
     "G..........", "G..........", "G.........R", "G.......RRR",
 };
-// A row of four begun at the bottom, with two pieces each to go.
+// A row of five begun at the bottom; Green has three pieces to go, Red two.
 const QStringList kRowBegun{
     "...........", "...........", "...........", "...........",
     "...........", "...........", "...........", "R...GG...RR",
@@ -58,6 +59,21 @@ const QStringList kRowBegun{
 const QStringList kOnePieceEach{
     "...........", "...........", "...........", "...........",
     "...........", "...........", "...........", "..G.....R..",
+};
+// Green's tower in column 0 stopped by Red, the middle of the board open.
+const QStringList kTowerStopped{
+    "...........", "...........", "...........", "...........",
+    "R..........", "G..........", "G..........", "G....R...R.",
+};
+// Red's row of four wants column 3 or 7 of the second row, whose cells below are empty; in the
+// second board Green has filled the one below column 7.
+const QStringList kRowHanging{
+    "...........", "...........", "...........", "...........",
+    "...........", "...........", "....RRR....", "G...GRG...G",
+};
+const QStringList kRowReady{
+    "...........", "...........", "...........", "...........",
+    "...........", "...........", "....RRR....", "G...GRGG...",
 };
 // Red makes two threats at once in column 6 or 9, along the bottom row, unless Green is there
 // first.
@@ -91,6 +107,10 @@ private slots:
     void easyGoesOnWithItsLineWhereLinesAreScarce();
     void easyBuildsTowersAtALongLine_data();
     void easyBuildsTowersAtALongLine();
+    void easyKeepsToItsEdgeAtALineOfEight_data();
+    void easyKeepsToItsEdgeAtALineOfEight();
+    void easyPlaysBeneathTheOtherSidesLineWithFewPieces_data();
+    void easyPlaysBeneathTheOtherSidesLineWithFewPieces();
     void mediumOftenBeginsAtAnEdgeAtLineThree();
     void mediumSeesTheOtherSidesCombinationHalfTheTime();
 };
@@ -152,7 +172,7 @@ void LevelsTest::easyGoesOnWithItsLineWhereLinesAreScarce_data() {
     QTest::addColumn<engine::Situation>("situation");
     QTest::addColumn<QList<int>>("columns");
     QTest::newRow("a line of eight") << situationOf(kColumnBegun, Player::Green, 8, 16, 16) << QList<int>{0};
-    QTest::newRow("five pieces each") << situationOf(kRowBegun, Player::Green, 4, 3, 2) << QList<int>{3, 6};
+    QTest::newRow("five pieces each") << situationOf(kRowBegun, Player::Green, 5, 3, 2) << QList<int>{3, 6};
 }
 
 // With a long line, or few pieces for the line, a piece put anywhere else is a piece short.
@@ -174,6 +194,48 @@ void LevelsTest::easyBuildsTowersAtALongLine_data() {
 void LevelsTest::easyBuildsTowersAtALongLine() {
     QFETCH(int, winLength);
     QCOMPARE(countChoices(situationOf(kOnePieceEach, Player::Green, winLength), Level::Easy, 2), kSeeds);
+}
+
+void LevelsTest::easyKeepsToItsEdgeAtALineOfEight_data() {
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QList<int>>("columns");
+    QStringList mirrored;
+    for (const QString& row : kTowerStopped) {
+        QString reversed = row;
+        std::reverse(reversed.begin(), reversed.end());
+        mirrored << reversed;
+    }
+    QTest::newRow("left") << kTowerStopped << QList<int>{0, 1};
+    QTest::newRow("right") << mirrored << QList<int>{9, 10};
+}
+
+// Once its tower is stopped, it begins the next beside it, never in the middle, where the other
+// side's rows are.
+void LevelsTest::easyKeepsToItsEdgeAtALineOfEight() {
+    QFETCH(QStringList, rows);
+    QFETCH(QList<int>, columns);
+    const engine::Situation situation = situationOf(rows, Player::Green, 8, 17, 17);
+    int chosen = 0;
+    for (const int column : columns) chosen += countChoices(situation, Level::Easy, column);
+    QCOMPARE(chosen, kSeeds);
+}
+
+void LevelsTest::easyPlaysBeneathTheOtherSidesLineWithFewPieces_data() {
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QList<int>>("columns");
+    QTest::newRow("below either end") << kRowHanging << QList<int>{3, 7};
+    QTest::newRow("no block") << kRowReady << QList<int>{3};
+}
+
+// With five pieces each at a line of four, its last piece goes beneath the other's line, and not
+// on the cell that would block it.
+void LevelsTest::easyPlaysBeneathTheOtherSidesLineWithFewPieces() {
+    QFETCH(QStringList, rows);
+    QFETCH(QList<int>, columns);
+    const engine::Situation situation = situationOf(rows, Player::Green, 4, 1, 1);
+    int chosen = 0;
+    for (const int column : columns) chosen += countChoices(situation, Level::Easy, column);
+    QCOMPARE(chosen, kSeeds);
 }
 
 // At line 3 about three games in four, and never at line 4, where an edge is no worse than any
