@@ -30,6 +30,7 @@ Geometry::Geometry(int width, int height, int winLength, Weighing weighing)
         columnMask_[static_cast<std::size_t>(column)] = columnCells;
         board_ |= columnCells;
         bottom_ |= bit(bitIndex(column, 0));
+        if (2 * column <= width - 1) leftHalf_ |= columnCells;
     }
     for (int column = 0; column < width; ++column) centreFirst_.push_back(column);
     std::stable_sort(centreFirst_.begin(), centreFirst_.end(),
@@ -95,6 +96,16 @@ Geometry::Geometry(int width, int height, int winLength, Weighing weighing)
     std::uint64_t state = 0x5EED0F11E5ULL;
     for (auto& side : zobrist_)
         for (auto& key : side) key = splitmix(state);
+    for (const int side : {0, 1}) {
+        for (int column = 0; column < width; ++column) {
+            for (int row = 0; row < height; ++row) {
+                const auto cell = static_cast<std::size_t>(bitIndex(column, row));
+                mirrorZobrist_[static_cast<std::size_t>(side)][cell] =
+                    zobrist_[static_cast<std::size_t>(side)]
+                            [static_cast<std::size_t>(bitIndex(width - 1 - column, row))];
+            }
+        }
+    }
 }
 
 bool Geometry::hasLine(Bitboard pieces) const {
@@ -122,6 +133,7 @@ Position::Position(const Geometry& geometry)
 void Position::place(int side, int bitIndex) {
     pieces_[static_cast<std::size_t>(side)] |= bit(bitIndex);
     key_ ^= geometry_->zobrist(side, bitIndex);
+    mirrorKey_ ^= geometry_->mirrorZobrist(side, bitIndex);
     Bitboard making = 0;
     count<true>(side, bitIndex, windowCodes_.data(), balance_, threats_, making);
     // Only a move played keeps these: a move foreseen has no use for them.
@@ -159,6 +171,7 @@ void Position::undo(int bitIndex) {
     --ply_;
     pieces_[static_cast<std::size_t>(side_)] &= ~bit(bitIndex);
     key_ ^= geometry_->zobrist(side_, bitIndex);
+    mirrorKey_ ^= geometry_->mirrorZobrist(side_, bitIndex);
     const Undo& undo = undos_[static_cast<std::size_t>(ply_)];
     threats_ = undo.threats;
     makings_ = undo.makings;

@@ -71,6 +71,9 @@ public:
     bool hasLine(Bitboard pieces) const;
     // The cells reflected left to right, and the cell a move's is reflected to.
     Bitboard mirrored(Bitboard cells) const;
+    // The cells of the columns left of the centre and of the centre itself: in a position that is
+    // its own mirror image, the moves there stand for all.
+    Bitboard leftHalf() const { return leftHalf_; }
     int mirroredCell(int bitIndex) const {
         const int column = columnOf(bitIndex);
         return bitIndex + (width_ - 1 - 2 * column) * (height_ + 1);
@@ -107,6 +110,10 @@ public:
     std::uint64_t zobrist(int side, int bitIndex) const {
         return zobrist_[static_cast<std::size_t>(side)][static_cast<std::size_t>(bitIndex)];
     }
+    // The key of the piece on the cell's mirror image.
+    std::uint64_t mirrorZobrist(int side, int bitIndex) const {
+        return mirrorZobrist_[static_cast<std::size_t>(side)][static_cast<std::size_t>(bitIndex)];
+    }
 
 private:
     static constexpr int kBits = 128;
@@ -116,6 +123,7 @@ private:
     std::array<int, 4> shifts_{};  // up, right, up-right, down-right
     Bitboard bottom_ = 0;
     Bitboard board_ = 0;
+    Bitboard leftHalf_ = 0;
     std::array<Bitboard, kMaxWidth> columnMask_{};
     std::vector<int> centreFirst_;
     std::array<std::uint8_t, kBits> centreRank_{};
@@ -130,6 +138,7 @@ private:
     std::array<int, kCodes> worth_{};
     std::array<std::array<int, kCodes>, 2> gain_{};
     std::array<std::array<std::uint64_t, kBits>, 2> zobrist_{};
+    std::array<std::array<std::uint64_t, kBits>, 2> mirrorZobrist_{};
 };
 
 // A position in play: the pieces of both sides, the side to move and how many moves are left
@@ -178,8 +187,11 @@ public:
     };
     Outlook outlook(int bitIndex) const;
     // Whether the position is its own mirror image, so that a move and its mirror are as good.
+    // Its key and its mirror image's differ in all others but a few in billions, so that the
+    // test costs a comparison in all but those few and the symmetric ones.
     bool isSymmetric() const {
-        return geometry_->mirrored(pieces_[0]) == pieces_[0] && geometry_->mirrored(pieces_[1]) == pieces_[1];
+        return key_ == mirrorKey_ && geometry_->mirrored(pieces_[0]) == pieces_[0] &&
+               geometry_->mirrored(pieces_[1]) == pieces_[1];
     }
 
 private:
@@ -197,7 +209,8 @@ private:
     int remaining_ = 0;
     int ply_ = 0;
     std::uint64_t key_ = 0;
-    int balance_ = 0;  // Green's windows' worth minus Red's
+    std::uint64_t mirrorKey_ = 0;  // the key of the position's mirror image
+    int balance_ = 0;              // Green's windows' worth minus Red's
     std::vector<std::uint8_t> windowCodes_;
     std::array<Bitboard, 2> threats_{};
     std::array<Bitboard, 2> makings_{};

@@ -21,6 +21,9 @@ constexpr int kThreatRank = 1 << 30;
 constexpr int kCellBits = 7;
 constexpr int kCentreBits = 4;
 constexpr int kHalfBits = 64;
+// From this depth on, a position looks up the positions its moves lead to before it searches any
+// (see negamax()): nearer the leaves the look-ups cost more than the positions they save.
+constexpr int kLookAheadDepth = 3;
 
 // Of the keys from i on, the best moved to i, and its cell.
 int takeBest(std::array<std::uint64_t, 16>& keys, int count, int i) {
@@ -205,6 +208,13 @@ bool Search::outOfTime() {
     return hardLimit_ != std::chrono::nanoseconds::max() && clock_() - start_ >= hardLimit_;
 }
 
+// Every position passes here: kept small enough to be inlined into the search.
+inline bool Search::visit() {
+    ++nodes_;
+    if ((nodes_ & kPollMask) == 0 && (nodes_ >= nodeLimit_ || outOfTime())) aborted_ = true;
+    return !aborted_;
+}
+
 int Search::rankMoves(const Position& position, Bitboard moves, std::array<std::uint64_t, 16>& keys) const {
     const Geometry& geometry = position.geometry();
     const auto& killers = killers_[static_cast<std::size_t>(position.ply())];
@@ -217,8 +227,7 @@ int Search::rankMoves(const Position& position, Bitboard moves, std::array<std::
         for (auto cells = static_cast<std::uint64_t>(moves >> base); cells != 0; cells &= cells - 1) {
             const int offset = std::countr_zero(cells);
             const int index = base + offset;
-            int rank =
-                static_cast<int>(std::min<std::uint32_t>(history[static_cast<std::size_t>(index)], kKillerRank - 1));
+            int rank = static_cast<int>(history[static_cast<std::size_t>(index)]);
             if (index == killers[0] || index == killers[1]) rank = kKillerRank + (index == killers[0] ? 1 : 0);
             rank += static_cast<int>((makes >> offset) & 1U) * kThreatRank;
             keys[static_cast<std::size_t>(count++)] =
@@ -276,6 +285,22 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
         }
     }
 
+    // A move and its mirror image are as good in a position that is its own mirror image.
+    if (position.isSymmetric()) moves &= position.geometry().leftHalf();
+
+    // A move that leads to a position the table already knows to be bad enough for the other side
+    // to refute this one cuts its search short at once: the position was reached through another
+    // order of the same moves, which searching the table's move first would not find.
+    if (depth >= kLookAheadDepth) {
+        const std::uint64_t key = position.key();
+        const int side = position.toMove();
+        for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
+            const int cell = lowestBit(rest);
+            const auto* child = table_.find(key ^ position.geometry().zobrist(side, cell));
+            if (child == nullptr || child->depth < depth - 1) continue;
+            if (child->bound != TranspositionTable::Bound::Lower && -child->score >= beta) return -child->score;
+        }
+    }
     // The table's move first; the others ranked only if it does not cut the search short, as it
     // most often does, and each taken only when it is wanted, for the same reason: ranking is a
     // good part of a position's cost.
@@ -317,8 +342,9 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
         if (alpha >= beta) {
             auto& killers = killers_[static_cast<std::size_t>(ply)];
             if (killers[0] != cell) killers = {cell, killers[0]};
-            history_[static_cast<std::size_t>(position.toMove())][static_cast<std::size_t>(cell)] +=
-                static_cast<std::uint32_t>(depth * depth);
+            // Kept below the killers' rank here rather than where it is read, which is far more often.
+            auto& history = history_[static_cast<std::size_t>(position.toMove())][static_cast<std::size_t>(cell)];
+            history = std::min<std::uint32_t>(history + static_cast<std::uint32_t>(depth * depth), kKillerRank - 1);
             break;
         }
     }
@@ -332,12 +358,6 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
                        best >= betaSearched ? kInfinity : fromRoot(best, ply));
     }
     return best;
-}
-
-bool Search::visit() {
-    ++nodes_;
-    if ((nodes_ & kPollMask) == 0 && (nodes_ >= nodeLimit_ || outOfTime())) aborted_ = true;
-    return !aborted_;
 }
 
 int Search::leaf(const Position& position, int cell) {

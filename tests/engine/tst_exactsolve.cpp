@@ -120,6 +120,8 @@ class ExactSolveTest : public QObject {
 private slots:
     void exactSearchAgreesWithBruteForce_data();
     void exactSearchAgreesWithBruteForce();
+    void symmetricPositionsAgreeWithBruteForce_data();
+    void symmetricPositionsAgreeWithBruteForce();
 };
 
 void ExactSolveTest::exactSearchAgreesWithBruteForce_data() {
@@ -216,6 +218,66 @@ void ExactSolveTest::exactSearchAgreesWithBruteForce() {
         QCOMPARE(brute.valueOfDrop(mover, position.remaining(), geometry.columnOf(hard.cell)), expected);
         // Every move it holds as good as its choice, which its seed may choose instead, keeps the
         // value too.
+        for (const int cell : hard.equals)
+            QCOMPARE(brute.valueOfDrop(mover, position.remaining(), geometry.columnOf(cell)), expected);
+    }
+}
+
+void ExactSolveTest::symmetricPositionsAgreeWithBruteForce_data() { exactSearchAgreesWithBruteForce_data(); }
+
+// Positions that are their own mirror image, where the search tries the moves of one half of the
+// board only, at the root and below it: random pairs of one colour dropped into a column and its
+// mirror image, or single pieces into the centre column, until a line is made or the board is a
+// quarter full at least. The values must agree with the brute force's, which tries every move.
+void ExactSolveTest::symmetricPositionsAgreeWithBruteForce() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, winLength);
+    QFETCH(int, pieces);
+    constexpr int kSamples = 60;
+
+    const engine::Geometry geometry(width, height, winLength);
+    engine::Search search(engine::steadyClock());
+    BruteForce brute(width, height, winLength);
+    std::mt19937 random(static_cast<unsigned>(width * 100 + height * 10 + winLength + pieces * 1000 + 1));
+    const int total = pieces == 0 ? width * height : 2 * pieces;
+    const std::atomic<bool> stop = false;
+    const int centre = width % 2 == 1 ? width / 2 : -1;
+
+    for (int sample = 0; sample < kSamples;) {
+        brute.clear();
+        engine::Position position(geometry);
+        int mover = static_cast<int>(random() % 2);
+        const int fewest = width * height / 4;
+        const int wanted = fewest + static_cast<int>(random() % static_cast<unsigned>(total - 1 - fewest));
+        int moves = 0;
+        bool over = false;
+        const auto drop = [&](int column) {
+            const int row = brute.landingRow(column);
+            brute.set(row, column, mover);
+            position.place(mover, geometry.bitIndex(column, row));
+            over = over || brute.makesLine(row, column) || brute.isFull();
+            ++moves;
+        };
+        while (moves < wanted && !over) {
+            const int column = static_cast<int>(random() % static_cast<unsigned>(width));
+            const int mirror = width - 1 - column;
+            if (brute.landingRow(column) < 0) continue;
+            drop(column);
+            if (column != centre) drop(mirror);
+            mover ^= 1;
+        }
+        if (over || moves >= total) continue;
+        ++sample;
+        position.setToMove(mover);
+        position.setRemaining(std::min(total - moves, width * height - moves));
+        QVERIFY(position.isSymmetric());
+
+        const int expected = brute.value(mover, position.remaining());
+        QCOMPARE(signOf(search.solve(position)), expected);
+        const engine::RootResult hard = search.think(position, engine::Limits{}, stop, geometry.centreFirst());
+        QVERIFY(hard.exact || hard.depth == 0);
+        if (hard.exact) QCOMPARE(signOf(hard.score), expected);
         for (const int cell : hard.equals)
             QCOMPARE(brute.valueOfDrop(mover, position.remaining(), geometry.columnOf(cell)), expected);
     }
