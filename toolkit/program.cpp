@@ -1,6 +1,7 @@
 #include "toolkit/program.h"
 
 #include <limits.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,6 +83,15 @@ std::string executableFolder() {
     const std::size_t slash = exe.rfind('/');
     if (slash == std::string::npos) return {};
     return exe.substr(0, slash == 0 ? 1 : slash);
+}
+
+// Read straight from the kernel: the standard library's random device, for this one read, would
+// bring a stretch of its library's code into memory at every start that nothing else needs.
+std::uint64_t Program::freshSeed() {
+    std::uint64_t seed = 0;
+    if (getentropy(&seed, sizeof seed) != 0)
+        seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return seed;
 }
 
 std::string Program::path() const { return executableFolder(); }

@@ -110,6 +110,8 @@ private:
     friend class HelpLauncher;
     friend class Timer;
 
+    // A seed from the kernel's entropy, different on every run.
+    static std::uint64_t freshSeed();
     void adopt(Timer& timer);
     void show(Form& form);
     void unload(Form& form);
@@ -120,7 +122,7 @@ private:
     std::string helpFile_;
     Arguments arguments_;
     Clock clock_ = [] { return std::chrono::steady_clock::now().time_since_epoch(); };
-    std::mt19937_64 random_{std::random_device{}()};
+    std::mt19937_64 random_{freshSeed()};
     int depth_ = 0;
     int messageDepth_ = 0;
     bool ended_ = false;

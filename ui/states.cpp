@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <string>
 
 #include "toolkit/program.h"
@@ -12,11 +11,18 @@ const char* const kHelpFileName = "DotruneHelp.hlp";
 constexpr std::int16_t kStartLength = 4;
 
 std::int32_t toInt32(const std::string& text) { return std::stoi(text); }
+
+// Exactly one platform separator between the program's folder and the help file's name. Joined by
+// hand: the standard library's path joins in its shared code, which it would bring into memory at
+// every start for this one name.
+std::string helpFileIn(const std::string& folder) {
+    const bool separated = folder.empty() || folder.back() == '/';
+    return folder + (separated ? "" : "/") + kHelpFileName;
+}
 }  // namespace
 
 void frmDotrune::Form_Load() {
-    // Exactly one platform separator between the program's folder and the help file's name.
-    program().setHelpFile((std::filesystem::path(program().path()) / kHelpFileName).string());
+    program().setHelpFile(helpFileIn(program().path()));
     shpTurn.setBackColor(kGreen);
     intWinLength = kStartLength;
     // The pieces first, so that the line-length check compares with the real number of pieces.
@@ -49,9 +55,7 @@ void frmDotrune::GameEnable() {
     txtPieces_Change();
 }
 
-void frmDotrune::cmdBegin_Click() {
-    GameEnable();
-}
+void frmDotrune::cmdBegin_Click() { GameEnable(); }
 
 void frmDotrune::cmdRestart_Click() {
     const toolkit::Answer answer =
