@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QToolTip>
 #include <QWindow>
@@ -37,6 +38,22 @@ Qt::WindowFlags flagsFor(const Form& form) {
     return (form.showInTaskbar() ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 }
+
+// Counts one of the window's own events for as long as it is being handled; an event may be the
+// one that deletes the window, whose count then goes with it.
+class Handling {
+public:
+    Handling(QObject& window, int& depth) : window_(&window), depth_(depth) { ++depth_; }
+    ~Handling() {
+        if (window_) --depth_;
+    }
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+
+private:
+    QPointer<QObject> window_;
+    int& depth_;
+};
 
 }  // namespace
 
@@ -117,13 +134,17 @@ void FormWindow::showCentred() {
     show();
 }
 
+// The splash's timer closes it just before the main window is made: given back at once, its
+// native window's buffer no longer shares that moment's memory with the new window's pictures.
 void FormWindow::closeByProgram() {
     closingByProgram_ = true;
     close();
+    if (handling_ == 0) destroy();
 }
 
 bool FormWindow::dispatch(const std::function<void()>& handler) {
     if (!form_) return false;
+    const Handling handling(*this, handling_);
     form_->program().dispatch(handler);
     return form_ != nullptr;
 }
@@ -233,6 +254,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool FormWindow::event(QEvent* event) {
+    const Handling handling(*this, handling_);
     if (event->type() != QEvent::ToolTip) return QWidget::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
     const Control* control = windowlessAt(help->pos());

@@ -32,7 +32,8 @@ public:
     void detach();
 
     void showCentred();
-    // Close the window on the program's behalf; only a close by the user ends the program.
+    // Close the window on the program's behalf; only a close by the user ends the program. Closed
+    // from outside every event of its own, the window gives back its native window at once.
     void closeByProgram();
 
     // Run a handler of user input in the program. False when the form has gone meanwhile, so
@@ -87,6 +88,9 @@ private:
     std::unordered_map<const Control*, std::unique_ptr<ControlView>> views_;
     const Control* pressed_ = nullptr;
     bool closingByProgram_ = false;
+    // How many of the window's own events are being handled, one inside another: while any is,
+    // the native window that delivers it must stay.
+    int handling_ = 0;
     QPoint menuAt_;
     ShownColours shownColours_;
 };
