@@ -13,7 +13,7 @@ set(DOTRUNE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/dotrune)
 set_target_properties(dotrune PROPERTIES INSTALL_RPATH "")
 install(TARGETS dotrune RUNTIME DESTINATION ${DOTRUNE_INSTALL_PRIVATEDIR})
 install(FILES ${DOTRUNE_HELP_FILES} DESTINATION ${DOTRUNE_INSTALL_PRIVATEDIR})
-install(FILES ${DOTRUNE_QM_FILES} DESTINATION ${DOTRUNE_INSTALL_PRIVATEDIR}/translations)
+install(FILES ${DOTRUNE_QM_FILES} ${DOTRUNE_LANGUAGE_FONTS} DESTINATION ${DOTRUNE_INSTALL_PRIVATEDIR}/translations)
 
 # A stripped program keeps no compiler's note of its version either, as Debian's own tools strip.
 install(CODE "

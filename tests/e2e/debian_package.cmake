@@ -92,6 +92,7 @@ set(paths
     usr/lib/games/dotrune/DotruneHelp.de.hlp
     usr/lib/games/dotrune/translations/dotrune_de.qm
     usr/lib/games/dotrune/translations/dotrune_ja.qm
+    usr/lib/games/dotrune/translations/dotrune_ja.ttf
     usr/share/man/man6/dotrune.6.gz
     usr/share/man/de/man6/dotrune.6.gz
     usr/share/doc/dotrune/copyright

@@ -1,8 +1,8 @@
 # Installs the build tree into an empty prefix and checks that exactly the expected files arrive:
-# the program with its help files and translations (not the tests' pseudo-locale) beside it in a
-# folder of its own and a launcher that links to it, the manual page, the copyright, changelog and
-# lintian overrides, the desktop entry, the AppStream metadata and the icons at their sizes,
-# scalable and symbolic; the program carries no run path.
+# the program with its help files, translations (not the tests' pseudo-locale) and Japanese font
+# beside it in a folder of its own and a launcher that links to it, the manual page, the copyright,
+# changelog and lintian overrides, the desktop entry, the AppStream metadata and the icons at their
+# sizes, scalable and symbolic; the program carries no run path.
 #
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DGAMESDIR=... -DPRIVATEDIR=... -DMANDIR=... -DDATADIR=...
 #         -DAPP_ID=... -DICON_SIZES=... -DLANGUAGES=... -P install_tree.cmake
@@ -26,7 +26,8 @@ set(expected
     ${DATADIR}/applications/${APP_ID}.desktop
     ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
     ${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg
-    ${DATADIR}/icons/hicolor/symbolic/apps/${APP_ID}-symbolic.svg)
+    ${DATADIR}/icons/hicolor/symbolic/apps/${APP_ID}-symbolic.svg
+    ${PRIVATEDIR}/translations/dotrune_ja.ttf)
 string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)

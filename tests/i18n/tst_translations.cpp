@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "tests/ui/computerwindow.h"
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/formwindow.h"
+#include "toolkit/qt/languagefont.h"
 #include "toolkit/qt/translations.h"
 
 using toolkit::Answer;
@@ -148,6 +150,61 @@ QStringList misfits(GameWindow& game) {
 
 bool hasJapaneseFont() { return !QFontDatabase::families(QFontDatabase::Japanese).isEmpty(); }
 
+QString programFolder() { return QCoreApplication::applicationDirPath(); }
+
+// Whether the family itself, not another that the platform takes for it, draws the character.
+bool drawsItself(const QString& family, char32_t character) {
+    QFont single(family);
+    single.setStyleStrategy(QFont::NoFontMerging);
+    return QFontInfo(single).family() == family && QFontMetrics(single).inFontUcs4(character);
+}
+
+// The characters of a text, each once, that neither the font's own family nor the language's font
+// draws: the platform would draw each from a fallback font of its own, and load that whole.
+QString undrawn(const QString& text, const QFont& font) {
+    QFont own(font);
+    own.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetrics metrics(own);
+    QString missing;
+    for (const char32_t character : text.toUcs4()) {
+        const QString shown = QString::fromUcs4(&character, 1);
+        if (QChar::isSpace(character) || missing.contains(shown) || metrics.inFontUcs4(character)) continue;
+        if (toolkit::qt::languageFontFamily().isEmpty() || !drawsItself(toolkit::qt::languageFontFamily(), character))
+            missing += shown;
+    }
+    return missing;
+}
+
+// Each text of the window that its fonts do not draw, with the characters missing.
+QStringList undrawnTexts(GameWindow& game) {
+    QStringList wrong;
+    const auto check = [&wrong](const QString& text, const QFont& font, const QString& where) {
+        if (const QString missing = undrawn(text, font); !missing.isEmpty())
+            wrong << where + QStringLiteral(": \"") + text + QStringLiteral("\" lacks ") + missing;
+    };
+    const QFont interface = toolkit::qt::defaultFont();
+    check(game.window()->windowTitle(), interface, QStringLiteral("the title"));
+    for (const toolkit::Control* control : game.form.controls()) {
+        const QString name = nameOf(*control);
+        QWidget* widget = game.program.widget(*control);
+        const auto* label = dynamic_cast<const toolkit::Label*>(control);
+        const QFont font = label ? toolkit::qt::toQFont(label->font()) : widget ? widget->font() : interface;
+        if (const auto* captioned = dynamic_cast<const toolkit::CaptionedControl*>(control))
+            check(QString::fromStdString(captioned->caption()), font, name);
+        check(QString::fromStdString(control->toolTip()), interface, name + QStringLiteral("'s tool tip"));
+    }
+    for (const toolkit::MsgBox& box : game.program.shown) {
+        check(QString::fromStdString(box.text), interface, QStringLiteral("a box's text"));
+        check(QString::fromStdString(box.title), interface, QStringLiteral("a box's title"));
+    }
+    for (const char* button : {"OK", "Cancel", "&Yes", "&No"})
+        check(QCoreApplication::translate("QPlatformTheme", button), interface, QStringLiteral("a box's button"));
+    for (const std::vector<std::string>& menu : game.program.menus)
+        for (const std::string& entry : menu)
+            check(QString::fromStdString(entry), interface, QStringLiteral("the menu"));
+    return wrong;
+}
+
 QString dotrune() { return QCoreApplication::applicationDirPath() + QStringLiteral("/dotrune"); }
 
 // What the real program prints for the arguments in the language.
@@ -176,6 +233,11 @@ private slots:
     void everyCaptionFitsItsControl();
     void everyLanguagePlaysAGameToItsBoxes_data();
     void everyLanguagePlaysAGameToItsBoxes();
+    void everyTextIsDrawnInTheProgramsOwnFonts_data();
+    void everyTextIsDrawnInTheProgramsOwnFonts();
+    void aLanguageFontIsNamedAfterEachFontsOwnFamily_data();
+    void aLanguageFontIsNamedAfterEachFontsOwnFamily();
+    void aLanguageFontThatIsNoFontAddsNothing();
 };
 
 // In the pseudo-locale every text the players see or hear is the catalogue's: the window, its
@@ -283,6 +345,8 @@ void TranslationsTest::everyCaptionFitsItsControl() {
         QSKIP("no font with Japanese glyphs is installed (Debian: fonts-ipafont-gothic or fonts-noto-cjk)");
     const std::unique_ptr<QTranslator> translator = install(language);
     QVERIFY2(translator || QFileInfo(catalogue(language)).size() > 0, qPrintable(catalogue(language)));
+    toolkit::qt::LanguageFont font(programFolder(), language);
+    static_cast<void>(font.load());
     GameWindow game;
     const QStringList wrong = misfits(game);
     if (language == QString::fromLatin1(kPseudo))
@@ -324,6 +388,77 @@ void TranslationsTest::everyLanguagePlaysAGameToItsBoxes() {
         qtOwn.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QVERIFY2(qt("&Yes") != QStringLiteral("&Yes"), "Qt's own catalogue is not lent to the program");
     QVERIFY(form.cmdBegin.isEnabled());
+}
+
+void TranslationsTest::everyTextIsDrawnInTheProgramsOwnFonts_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"de", "fr", "es", "pt_BR", "ru", "ja"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Every text that the window, its boxes and its menu show in a language, Qt's buttons among them,
+// is drawn in the interface's fonts or in the language's own, which the build cuts down to the
+// characters of the language's catalogues: none takes a fallback font of the platform's, which
+// for Japanese is megabytes of memory.
+void TranslationsTest::everyTextIsDrawnInTheProgramsOwnFonts() {
+    QFETCH(QString, language);
+    toolkit::qt::Translations translations(programFolder(), [&language](const char* name) {
+        return qstrcmp(name, "LANGUAGE") == 0 ? language.toLatin1() : QByteArray();
+    });
+    QCOMPARE(translations.language(), language);
+    translations.install();
+    toolkit::qt::LanguageFont font(programFolder(), language);
+    if (language == QStringLiteral("ja")) QVERIFY2(font.load(), "the Japanese font is not beside its catalogue");
+    ComputerWindow game(kAnotherPlayer);
+    game.rightClick();
+    game.begin();
+    game.answer({Answer::Ok, Answer::No});
+    game.drops({0, 1, 0, 1, 0, 1, 0});
+    QVERIFY(game.program.hasEnded());
+    const QStringList wrong = undrawnTexts(game);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+}
+
+void TranslationsTest::aLanguageFontIsNamedAfterEachFontsOwnFamily_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("families");
+    const QString sans = QStringLiteral("Liberation Sans");
+    QTest::newRow("Japanese") << programFolder() << QStringLiteral("ja") << QStringList{sans, "Dotrune ja"};
+    QTest::newRow("German, drawn in the interface's fonts")
+        << programFolder() << QStringLiteral("de") << QStringList{sans};
+    QTest::newRow("English") << programFolder() << QString() << QStringList{sans};
+    QTest::newRow("no program folder") << QString() << QStringLiteral("ja") << QStringList{sans};
+}
+
+// A language with a font of its own names it in every font of the view, next after the font's own
+// family; without one, and once it is no longer lent, a font names its family alone.
+void TranslationsTest::aLanguageFontIsNamedAfterEachFontsOwnFamily() {
+    QFETCH(QString, folder);
+    QFETCH(QString, language);
+    QFETCH(QStringList, families);
+    {
+        const toolkit::qt::LanguageFont font(folder, language);
+        QCOMPARE(toolkit::qt::defaultFont().families(), families);
+        QStringList serif = families;
+        serif.replace(0, QStringLiteral("Times New Roman"));
+        QCOMPARE(toolkit::qt::toQFont({"Times New Roman", 18}).families(), serif);
+    }
+    QCOMPARE(toolkit::qt::defaultFont().families(), QStringList{"Liberation Sans"});
+}
+
+// A damaged font file beside the catalogue adds no font, and the platform's fallback fonts draw
+// the script; nothing fails.
+void TranslationsTest::aLanguageFontThatIsNoFontAddsNothing() {
+    QTemporaryDir program;
+    QVERIFY(QDir(program.path()).mkpath(QStringLiteral("translations")));
+    QFile damaged(toolkit::qt::translationsFolder(program.path()) + QStringLiteral("/dotrune_ja.ttf"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    QVERIFY(damaged.write(QByteArray::fromHex("00010000") + "not a font") > 0);
+    damaged.close();
+    toolkit::qt::LanguageFont font(program.path(), QStringLiteral("ja"));
+    QVERIFY(!font.load());
+    QVERIFY(!QFontDatabase::families().contains(QStringLiteral("Dotrune ja")));
 }
 
 QTEST_MAIN(TranslationsTest)

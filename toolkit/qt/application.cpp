@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/helpmode.h"
+#include "toolkit/qt/languagefont.h"
 #include "toolkit/qt/platform.h"
 #include "toolkit/qt/qtprogram.h"
 #include "toolkit/qt/translations.h"
@@ -156,6 +158,7 @@ int run(int argc, char** argv, const CommandLine& commandLine, const std::functi
     char* platformArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     const std::unique_ptr<QApplication> application = qt::startPlatform(platformArgc, platformArgv, name, translations);
     translations.install();
+    qt::LanguageFont languageFont(QString::fromLocal8Bit(executableFolder()), translations.language());
     // Desktops tie the program's windows to its menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(DOTRUNE_APP_ID));
     // Text laid out before its widget takes the form's font, as a line edit does with its empty
@@ -168,6 +171,8 @@ int run(int argc, char** argv, const CommandLine& commandLine, const std::functi
     program.showHelpApart(QString::fromLocal8Bit(platformArgv[0]));
     program.setArguments(std::move(parsed.arguments));
     program.dispatch([&] { start(program); });
+    // The first window, the splash, draws no text: the language's font is added once it is up.
+    QTimer::singleShot(0, [&languageFont] { languageFont.load(); });
     return program.hasEnded() ? 0 : QApplication::exec();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "toolkit/qt/languagefont.h"
+
 namespace toolkit::qt {
 
 namespace {
@@ -41,7 +43,9 @@ QRect toPixelRect(const Rect& r) { return toPixels(r).toAlignedRect(); }
 QFont defaultFont() { return toQFont({}); }
 
 QFont toQFont(const Font& font) {
-    QFont qfont(font.name.empty() ? QString::fromLatin1(kDefaultFamily) : toQString(font.name));
+    const QString family = font.name.empty() ? QString::fromLatin1(kDefaultFamily) : toQString(font.name);
+    QFont qfont(family);
+    if (!languageFontFamily().isEmpty()) qfont.setFamilies({family, languageFontFamily()});
     qfont.setPointSizeF(font.points > 0 ? font.points : kDefaultPoints);
     // Captions are short Latin texts, drawn unshaped and unkerned as the classic controls draw
     // them; the shaping engine then stays out of the program's memory.
