@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Start-up of the game against the floor of a bare Qt window, on a virtual X server of its own.
 
-    startup_bench.py [--runs N] [--settle MS] BUILD_DIR
+    startup_bench.py [--runs N] [--settle MS] [--locale LOCALE] BUILD_DIR
 
 Starts the game (BUILD_DIR/bin/dotrune) and the bare window (BUILD_DIR/bench/dotrune_bare_window)
 N times each, interleaved, under dotrune_mapwatch, after one unmeasured warm-up run of each. For
@@ -10,6 +10,9 @@ window) with the processor time used by then, and the peak resident set (VmHWM) 
 window, for the bare program its one window, each SETTLE ms after the map. It prints the medians,
 their ratios and the goals: the splash mapped within 1.25 times the bare window's time, and peak
 memory within 1.15 times the bare window's. Exits 1 when a goal is missed, 2 when a run fails.
+With --locale both run in that locale alone (LANG=LOCALE, no LANGUAGE, LC_ALL or LC_MESSAGES), as
+a player of that language starts them: the game then loads its catalogue and, for Japanese, its
+font.
 """
 
 import argparse
@@ -68,6 +71,7 @@ def main():
     parser.add_argument("build_dir")
     parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--settle", type=int, default=200, help="ms after the last map")
+    parser.add_argument("--locale", help="LANG for both programs, e.g. ja_JP.UTF-8; else the caller's")
     args = parser.parse_args()
 
     watch = os.path.join(args.build_dir, "bench", "dotrune_mapwatch")
@@ -80,6 +84,10 @@ def main():
     with tempfile.TemporaryDirectory() as runtime, Xvfb() as server:
         os.chmod(runtime, 0o700)
         env = dict(os.environ, DISPLAY=server.display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
+        if args.locale:
+            for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+                env.pop(name, None)
+            env["LANG"] = args.locale
         # The splash, then the main window.
         programs = {"bare": (bare, 1), "dotrune": (game, 2)}
         samples = {name: [] for name in programs}
@@ -100,7 +108,8 @@ def main():
     bare_hwm = [s["hwm"] / 1024 for s in samples["bare"]]
     game_hwm = [s["hwm"] / 1024 for s in samples["dotrune"]]
 
-    print(f"{args.runs} runs each, interleaved; peak memory read {args.settle} ms after the last map")
+    print(f"{args.runs} runs each, interleaved, in the locale {env.get('LANG', 'C')}; "
+          f"peak memory read {args.settle} ms after the last map")
     print(f"bare window mapped      {describe(bare_map, 'ms')}")
     print(f"dotrune splash mapped   {describe(splash_map, 'ms')}")
     print(f"dotrune main mapped     {describe(main_map, 'ms')}")
