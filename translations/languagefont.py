@@ -2,11 +2,13 @@
 """A language's font for the program: a system font cut down to the characters that the language's
 catalogues use, with its basics, and renamed.
 
-    languagefont.py --font FONT --family NAME --output FILE [--ranges FIRST-LAST,...] CATALOGUE.ts...
+    languagefont.py --font FONT --family NAME --output FILE [--ranges FIRST-LAST,...]
+                    [--context CATALOGUE.ts CONTEXT]... CATALOGUE.ts...
 
 A font of a few thousand glyphs costs the program megabytes when it draws a few dozen of them: the
 pages of its character map, its metrics and its outlines are touched in blocks. This one holds only
-the glyphs that the catalogues' translations and the given ranges of code points need. Its names
+the glyphs that the catalogues' translations, those of the given contexts of others, and the given
+ranges of code points need. Its names
 are the given family's, as the licences of such fonts ask of a modified one; its notices of
 copyright and licence are the source's. Made from the same inputs, it is the same file.
 """
@@ -25,11 +27,14 @@ FAMILY, SUBFAMILY, UNIQUE, FULL, VERSION, POSTSCRIPT = 1, 2, 3, 4, 5, 6
 WINDOWS, UNICODE_BMP, ENGLISH = 3, 1, 0x409
 
 
-def catalogue_characters(path):
-    """Every character of the catalogue's translations, each plural form's among them."""
+def catalogue_characters(path, context=None):
+    """Every character of the catalogue's translations, or of one context's, plural forms too."""
     characters = set()
-    for translation in ElementTree.parse(path).getroot().iter("translation"):
-        characters.update("".join(translation.itertext()))
+    for element in ElementTree.parse(path).getroot().iter("context"):
+        if context is not None and element.findtext("name") != context:
+            continue
+        for translation in element.iter("translation"):
+            characters.update("".join(translation.itertext()))
     return characters
 
 
@@ -55,12 +60,16 @@ def main():
     parser.add_argument("--family", required=True)
     parser.add_argument("--output", required=True)
     parser.add_argument("--ranges", default="", help="hexadecimal code points, FIRST-LAST,...")
-    parser.add_argument("catalogues", nargs="+")
+    parser.add_argument("--context", nargs=2, action="append", default=[], metavar=("CATALOGUE", "CONTEXT"),
+                        help="the texts of one context of a catalogue")
+    parser.add_argument("catalogues", nargs="*")
     args = parser.parse_args()
 
     characters = set()
     for catalogue in args.catalogues:
         characters |= catalogue_characters(catalogue)
+    for catalogue, context in args.context:
+        characters |= catalogue_characters(catalogue, context)
     if args.ranges:
         characters |= range_characters(args.ranges)
 
