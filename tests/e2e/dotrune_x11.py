@@ -15,6 +15,9 @@ computer started with --computer red: the title says "Red: computer, medium" aft
 keys     the whole game from the keyboard: F1 opens the help and Escape closes it, Ctrl+N begins,
          the digits drop (the column cursor's frame shows on the label), Green wins in column 1,
          Return and "n" answer the boxes and the program ends with status 0
+japanese the game played to its end in Japanese (LANG=ja_JP.UTF-8), its boxes titled "ゲーム終了":
+         with the main window painted and with the win's box shown, the program has mapped none
+         of the system's fonts of Japanese glyphs (fc-list :lang=ja), but its own Japanese font
 dark_theme  under GTK's dark Adwaita theme (QT_QPA_PLATFORMTHEME=gtk3, GTK_THEME=Adwaita:dark)
          the main window shows exactly the pixels it shows without a theme, its panel's captions
          stand out from its pale yellow at 4.5:1 or more, and the "Restart Game" box follows the
@@ -51,6 +54,7 @@ MAIN_TITLE = "Dotrune 2.0"
 MAIN_SIZE = (533, 341)
 SPLASH_SIZE = (462, 344)
 GAME_OVER = "Game Over"
+JAPANESE_GAME_OVER = "ゲーム終了"
 SPLASH_SECONDS = 2.5
 SHOWN_AFTER = (2.0, 4.0)
 
@@ -216,6 +220,10 @@ class Window:
                 return line.partition(" = ")[2]
         return ""
 
+    def titled(self, title):
+        """Whether the title is the window's, read as UTF-8 too: WM_NAME holds only Latin-1."""
+        return title in (self.title, self.prop("_NET_WM_NAME").strip('"'))
+
     def hints(self):
         return [line.strip() for line in self.props.splitlines() if line.startswith("\t\t")]
 
@@ -234,7 +242,8 @@ class Window:
                 and abs(y - (SCREEN[1] - height) / 2) <= 2)
 
     def __repr__(self):
-        return f"window {self.wid} {self.title!r} {self.size[0]}x{self.size[1]}"
+        title = self.prop("_NET_WM_NAME").strip('"') or self.title
+        return f"window {self.wid} {title!r} {self.size[0]}x{self.size[1]}"
 
     def on_screen(self, point):
         return tuple(round(value * self.scale) for value in point)
@@ -317,7 +326,7 @@ class Game:
 
     def window(self, title, timeout=10):
         return wait_for(f"a window titled {title!r}", timeout, lambda: next(
-            (w for w in self.windows() if w.title == title), None))
+            (w for w in self.windows() if w.titled(title)), None))
 
     def running(self):
         return self.process.poll() is None
@@ -441,7 +450,8 @@ def expect_cells(picture, cells, what):
     expect(not wrong, f"{what}: (row, column, shown, expected) {wrong}")
 
 
-def game_to_the_end(game):
+def game_to_the_end(game, game_over=GAME_OVER, look=lambda what: None):
+    """look(what) is called with the main window painted, then with the win's box shown."""
     main = game.window(MAIN_TITLE)
     needs_screenshots()
     # A window can be mapped before the program has painted it.
@@ -451,6 +461,7 @@ def game_to_the_end(game):
            f"the window's back colour is {picture((4, 4))}, not {WINDOW_BACK}")
     expect_cells(picture, [(row, column, BLACK) for row in range(ROWS) for column in (0, 1)],
                  "a new board is not empty")
+    look("the main window painted")
 
     main.click(BEGIN)
     heights = {0: 0, 1: 0}
@@ -462,24 +473,47 @@ def game_to_the_end(game):
         if number < len(moves):
             wait_for(f"move {number}: a piece at row {row}, column {column}", 5,
                      lambda: near(main.grab()(cell(row, column)), colour))
-            expect(not [w for w in game.windows() if w.title == GAME_OVER],
+            expect(not [w for w in game.windows() if w.titled(game_over)],
                    f"the game ended after move {number}")
 
-    box = game.window(GAME_OVER, timeout=5)
+    box = game.window(game_over, timeout=5)
     winning = [(row, 0, BLUE) for row in range(ROWS - 4, ROWS)]
     red = [(row, 1, RED) for row in range(ROWS - 3, ROWS)]
     expect_cells(main.grab(), winning + red, "after Green's fourth piece in column 0")
     print(f"the win is shown: {box}")
+    look("the win's box shown")
     box.key("Return")
 
     again = wait_for("the \"Play Again?\" box", 5, lambda: next(
-        (w for w in game.windows() if w.title == GAME_OVER and w.wid != box.wid), None))
+        (w for w in game.windows() if w.titled(game_over) and w.wid != box.wid), None))
     print(f"asked to play again: {again}")
     again.key("n")
     status = game.wait(5)
     expect(status is not None, "the program is still running after No at \"Play Again?\"")
     expect(status == 0, f"the program ended with status {status}, not 0")
     print("No ended the program with status 0")
+
+
+def japanese_fonts_mapped(game):
+    """The font files of Japanese glyphs that the program's process has mapped, each by its real
+    path."""
+    listed = game.display.run("fc-list", "-f", "%{file}\n", ":lang=ja").stdout.split("\n")
+    japanese = {os.path.realpath(path) for path in listed if path}
+    own = os.path.realpath(os.path.join(os.path.dirname(os.path.realpath(game.executable)),
+                                        "translations", "dotrune_ja.ttf"))
+    with open(f"/proc/{game.process.pid}/maps", encoding="utf-8", errors="replace") as maps:
+        fields = [line.rstrip("\n").split(maxsplit=5) for line in maps]
+    mapped = {os.path.realpath(line[5]) for line in fields if len(line) == 6}
+    return own, mapped & (japanese | {own})
+
+
+def in_japanese(game):
+    def look(what):
+        own, mapped = japanese_fonts_mapped(game)
+        expect(mapped == {own}, f"with {what} the program has mapped the Japanese fonts "
+                                f"{sorted(mapped)}, not its own {own} alone")
+        print(f"with {what} the program has mapped its own Japanese font alone")
+    game_to_the_end(game, JAPANESE_GAME_OVER, look)
 
 
 def help_viewer(game):
@@ -732,10 +766,10 @@ def needs_screenshots():
 
 SCENARIOS = {"startup": startup, "game": game_to_the_end, "help": help_viewer,
              "computer": against_the_computer, "keys": keys_only, "installed": installed,
-             "dark_theme": dark_theme}
+             "dark_theme": dark_theme, "japanese": in_japanese}
 # What a scenario's program is started with, and the changes to its environment.
 ARGUMENTS = {against_the_computer: ["--computer", "red"]}
-ENVIRONMENTS = {dark_theme: NO_THEME}
+ENVIRONMENTS = {dark_theme: NO_THEME, in_japanese: {"LANG": "ja_JP.UTF-8"}}
 
 
 def once_more_if_the_leak_check_crashed(run):

@@ -43,9 +43,8 @@ QRect toPixelRect(const Rect& r) { return toPixels(r).toAlignedRect(); }
 QFont defaultFont() { return toQFont({}); }
 
 QFont toQFont(const Font& font) {
-    const QString family = font.name.empty() ? QString::fromLatin1(kDefaultFamily) : toQString(font.name);
-    QFont qfont(family);
-    if (!languageFontFamily().isEmpty()) qfont.setFamilies({family, languageFontFamily()});
+    QFont qfont =
+        withLanguageFont(QFont(font.name.empty() ? QString::fromLatin1(kDefaultFamily) : toQString(font.name)));
     qfont.setPointSizeF(font.points > 0 ? font.points : kDefaultPoints);
     // Captions are short Latin texts, drawn unshaped and unkerned as the classic controls draw
     // them; the shaping engine then stays out of the program's memory.

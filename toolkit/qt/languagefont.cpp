@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QStringList>
 
 #include "toolkit/qt/translations.h"
 
@@ -19,6 +20,14 @@ QString& lentFamily() {
 }  // namespace
 
 const QString& languageFontFamily() { return lentFamily(); }
+
+QFont withLanguageFont(QFont font) {
+    if (lentFamily().isEmpty()) return font;
+    QStringList families = font.families();
+    families << lentFamily();
+    font.setFamilies(families);
+    return font;
+}
 
 LanguageFont::LanguageFont(const QString& programFolder, const QString& language) {
     if (programFolder.isEmpty() || language.isEmpty()) return;

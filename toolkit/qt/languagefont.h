@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 namespace toolkit::qt {
@@ -30,5 +31,7 @@ private:
 
 // The family of the language font lent now, or empty.
 const QString& languageFontFamily();
+// The font naming the language font lent now, if any, next after its own families.
+QFont withLanguageFont(QFont font);
 
 }  // namespace toolkit::qt

@@ -23,8 +23,8 @@
 #include "toolkit/qt/handoff.h"
 #include "toolkit/qt/helpprocess.h"
 #include "toolkit/qt/helpviewer.h"
+#include "toolkit/qt/languagefont.h"
 #include "toolkit/qt/translations.h"
-#include "toolkit/menu.h"
 #include "toolkit/timer.h"
 
 namespace toolkit::qt {
@@ -52,11 +52,12 @@ std::vector<Choice> choicesOf(Buttons buttons) {
 
 // The window manager draws the title in its own font, often larger and bolder than the box's, and
 // some cut it short to the box's width ("E… r"); a box is made wide enough for the whole title in
-// the title bar's font, as the platform reports it.
+// the title bar's font, as the platform reports it; a language's own script in it is measured in
+// the language's font, whose glyphs are as wide as those of the platform's font of the script.
 void fitTitle(QMessageBox& box) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid) return;
-    const QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    const QFont titleFont = withLanguageFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
     const QMargins margins = grid->contentsMargins();
     const int width = QtProgram::titleBarWidth(box.windowTitle(), titleFont) - margins.left() - margins.right();
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
