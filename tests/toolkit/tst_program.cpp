@@ -40,6 +40,8 @@ private slots:
     void endingTheProgramClosesEveryWindow();
     void endingTheProgramTellsEveryFormBeforeAnyWindowCloses();
     void unloadingAFormClosesItsWindowAndStopsItsTimer();
+    void unloadedWindowGivesBackItsNativeWindowAtOnceOutsideItsOwnEvents_data();
+    void unloadedWindowGivesBackItsNativeWindowAtOnceOutsideItsOwnEvents();
     void timerFiresThroughTheEventLoopUntilItsFormIsUnloaded();
     void scriptedTimerFiresOnlyOnDemand();
     void scriptedBoxesTakeQueuedAnswersThenTheirEscapeAnswer();
@@ -186,6 +188,43 @@ void ProgramTest::unloadingAFormClosesItsWindowAndStopsItsTimer() {
     QVERIFY(program.timers.empty());
     QVERIFY(program.forms().empty());
     QVERIFY(!program.hasEnded());
+}
+
+void ProgramTest::unloadedWindowGivesBackItsNativeWindowAtOnceOutsideItsOwnEvents_data() {
+    QTest::addColumn<bool>("byItsButton");
+    QTest::addColumn<bool>("nativeWindowKept");
+    // The splash's way, just before the main window is made.
+    QTest::newRow("by its timer") << false << false;
+    // The native window delivers the click, and is still in it when the handler returns.
+    QTest::newRow("by a click on its button") << true << true;
+}
+
+void ProgramTest::unloadedWindowGivesBackItsNativeWindowAtOnceOutsideItsOwnEvents() {
+    QFETCH(bool, byItsButton);
+    QFETCH(bool, nativeWindowKept);
+    ScriptedProgram program;
+    TestForm& form = program.load<TestForm>();
+    form.show();
+    QPointer<QWidget> window = program.window(form);
+    QVERIFY(window->windowHandle());
+    bool kept = false;
+    auto unload = [&] {
+        form.unload();
+        kept = window && window->windowHandle();
+    };
+
+    if (byItsButton) {
+        form.onButton = unload;
+        QTest::mouseClick(program.widget(form.button), Qt::LeftButton);
+    } else {
+        form.onTimer = unload;
+        program.fire(form.timer);
+    }
+
+    QCOMPARE(kept, nativeWindowKept);
+    deleteLaterObjects();
+    QVERIFY(window.isNull());
+    QVERIFY(program.forms().empty());
 }
 
 void ProgramTest::timerFiresThroughTheEventLoopUntilItsFormIsUnloaded() {
