@@ -29,7 +29,14 @@ inline int highestBit(Bitboard b) {
     return high != 0 ? 127 - std::countl_zero(high) : 63 - std::countl_zero(static_cast<std::uint64_t>(b));
 }
 
-inline Bitboard bit(int index) { return Bitboard{1} << index; }
+// Each cell's bit read from a table: a shift of 128 bits by a variable count takes several
+// instructions, and the search makes one for nearly every piece it places or foresees.
+inline constexpr auto kSingleBits = [] {
+    std::array<Bitboard, 128> bits{};
+    for (std::size_t index = 0; index < bits.size(); ++index) bits[index] = Bitboard{1} << index;
+    return bits;
+}();
+inline Bitboard bit(int index) { return kSingleBits[static_cast<std::size_t>(index)]; }
 
 // A window one piece short of a line is a threat, and threats decide games: each piece more
 // in a window multiplies its worth by the growth, four unless a player weighs it otherwise.

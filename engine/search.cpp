@@ -27,12 +27,13 @@ constexpr int kLookAheadDepth = 3;
 
 // Of the keys from i on, the best moved to i, and its cell.
 int takeBest(std::array<std::uint64_t, 16>& keys, int count, int i) {
-    auto& first = keys[static_cast<std::size_t>(i)];
-    for (int j = i + 1; j < count; ++j) {
-        auto& key = keys[static_cast<std::size_t>(j)];
-        if (key > first) std::swap(key, first);
-    }
-    return static_cast<int>(first & ((1U << kCellBits) - 1));
+    // The best found first and moved once: a comparison a key, where a swap at every better key
+    // took several.
+    std::size_t best = static_cast<std::size_t>(i);
+    for (auto j = best + 1; j < static_cast<std::size_t>(count); ++j)
+        if (keys[j] > keys[best]) best = j;
+    std::swap(keys[best], keys[static_cast<std::size_t>(i)]);
+    return static_cast<int>(keys[static_cast<std::size_t>(i)] & ((1U << kCellBits) - 1));
 }
 
 // What the winning cells decide for the side to move before any search: the score, when the
