@@ -1,10 +1,11 @@
-// Makes Hard's opening book: the positions of the first moves at the default setting, each
+// Makes Hard's opening books: the positions of the first moves at each setting below, each
 // searched by Hard's own search with the book's more generous budget, written as the source of
-// engine/book_data.cpp to standard output.
+// engine/book_data.cpp to standard output. It is that file's only source.
 //
 //   dotrune_book_maker [--threads N] > engine/book_data.cpp
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cinttypes>
 #include <cstdio>
@@ -33,9 +34,16 @@ using engine::Situation;
 // The first move of a game is left to the search, which is stopped there as anywhere else (the
 // thinker's tests stop it there).
 constexpr int kBookPlies = 4;
-constexpr int kWinLength = 4;
-constexpr int kPieces = 20;
 constexpr int kHalf = 64;
+
+// The settings with a book: the default, and those where its few hundred positions take Hard's
+// search a few minutes at the most. A book of 50 pieces each serves unlimited pieces as well,
+// since the board fills before either side runs out.
+struct BookSetting {
+    int winLength;
+    int pieces;  // each
+};
+constexpr std::array kSettings{BookSetting{4, 20}, BookSetting{4, 50}, BookSetting{5, 20}, BookSetting{5, 50}};
 constexpr int kFirstLetterColumn = 10;
 
 char columnChar(int column) {
@@ -82,23 +90,11 @@ Entry search(engine::Search& search, const Situation& situation, Bitboard& code)
     return entry;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    int threads = 6;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--threads" && i + 1 < argc) {
-            threads = std::max(1, std::atoi(argv[++i]));
-        } else {
-            std::fprintf(stderr, "usage: %s [--threads N] > engine/book_data.cpp\n", argv[0]);
-            return 2;
-        }
-    }
-
+// The book of a setting, by the code of each position.
+std::map<Bitboard, Entry> makeBook(const BookSetting& setting, int threads) {
     Situation empty;
-    empty.winLength = kWinLength;
-    empty.greenLeft = empty.redLeft = kPieces;
+    empty.winLength = setting.winLength;
+    empty.greenLeft = empty.redLeft = setting.pieces;
     // The situations with Hard to move, by the ply they come at: the empty board when it
     // begins, every first move when it answers.
     std::vector<std::vector<Situation>> plies(kBookPlies + 1);
@@ -122,7 +118,8 @@ int main(int argc, char** argv) {
             codes.push_back(code);
             todo.push_back(situation);
         }
-        std::fprintf(stderr, "ply %d: %zu positions\n", ply, todo.size());
+        std::fprintf(stderr, "line %d, %d pieces, ply %d: %zu positions\n", setting.winLength, setting.pieces, ply,
+                     todo.size());
         std::atomic<std::size_t> next = 0;
         std::mutex mutex;
         std::vector<std::thread> workers;
@@ -155,23 +152,63 @@ int main(int argc, char** argv) {
         }
         for (auto& worker : workers) worker.join();
     }
+    return book;
+}
 
-    std::printf("// Hard's opening book at the default setting, line 4 with 20 pieces each: %zu positions, Hard's\n",
-                book.size());
-    std::printf("// next %d moves when it begins and its first %d when it answers, each searched by Hard's own\n",
+// The moves of a setting's game from the empty board, by which the engine finds its book.
+int gameMoves(const BookSetting& setting) {
+    Situation empty;
+    empty.winLength = setting.winLength;
+    empty.greenLeft = empty.redLeft = setting.pieces;
+    const engine::Geometry geometry(kColumns, kRows, setting.winLength);
+    return engine::positionOf(empty, geometry).remaining();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int threads = 6;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--threads" && i + 1 < argc) {
+            threads = std::max(1, std::atoi(argv[++i]));
+        } else {
+            std::fprintf(stderr, "usage: %s [--threads N] > engine/book_data.cpp\n", argv[0]);
+            return 2;
+        }
+    }
+
+    std::vector<std::map<Bitboard, Entry>> books;
+    for (const BookSetting& setting : kSettings) books.push_back(makeBook(setting, threads));
+
+    std::printf("// Hard's opening books: its next %d moves when it begins and its first %d when it answers, each\n",
                 kBookPlies / 2, (kBookPlies + 1) / 2);
-    std::printf("// search with the book's budget (bookLimits()), a position and its mirror image as one.\n");
-    std::printf("// Made by bench/book_maker.cpp; do not edit. After a change to Hard's search, make it again:\n");
+    std::printf("// searched by Hard's own search with the book's budget (bookLimits()), a position and its mirror\n");
+    std::printf("// image as one. The book of 50 pieces each serves unlimited pieces too.\n");
+    for (std::size_t b = 0; b < books.size(); ++b)
+        std::printf("//   line %d, %d pieces each: %zu positions\n", kSettings[b].winLength, kSettings[b].pieces,
+                    books[b].size());
+    std::printf("// Made by bench/book_maker.cpp; do not edit. After a change to Hard's search, make them again:\n");
     std::printf("//   cmake --build --preset bench --target dotrune_book_maker\n");
     std::printf("//   build/bench/bench/dotrune_book_maker > engine/book_data.cpp\n\n");
     std::printf("#include \"engine/book.h\"\n\nnamespace engine {\n\nnamespace {\n\n");
-    std::printf("constexpr BookEntry kBook[] = {\n");
-    for (const auto& [code, entry] : book) {
-        std::printf("    {0x%016" PRIx64 "ULL, 0x%016" PRIx64 "ULL, \"%s\", %d},\n",
-                    static_cast<std::uint64_t>(code >> kHalf), static_cast<std::uint64_t>(code), entry.columns.c_str(),
-                    entry.depth);
+    // One entry a line, which a formatter would pack two to a line where they are short.
+    std::printf("// clang-format off\n");
+    for (std::size_t b = 0; b < books.size(); ++b) {
+        std::printf("%sconstexpr BookEntry kLine%dPieces%d[] = {\n", b == 0 ? "" : "\n", kSettings[b].winLength,
+                    kSettings[b].pieces);
+        for (const auto& [code, entry] : books[b]) {
+            std::printf("    {0x%016" PRIx64 "ULL, 0x%016" PRIx64 "ULL, \"%s\", %d},\n",
+                        static_cast<std::uint64_t>(code >> kHalf), static_cast<std::uint64_t>(code),
+                        entry.columns.c_str(), entry.depth);
+        }
+        std::printf("};\n");
     }
-    std::printf("};\n\n}  // namespace\n\nstd::span<const BookEntry> openingBook() { return kBook; }\n\n");
+    std::printf("// clang-format on\n\nconstexpr OpeningBook kBooks[] = {\n");
+    for (const BookSetting& setting : kSettings)
+        std::printf("    {%d, %d, kLine%dPieces%d},\n", setting.winLength, gameMoves(setting), setting.winLength,
+                    setting.pieces);
+    std::printf("};\n\n}  // namespace\n\nstd::span<const OpeningBook> openingBooks() { return kBooks; }\n\n");
     std::printf("}  // namespace engine\n");
     return 0;
 }

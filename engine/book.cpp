@@ -62,13 +62,18 @@ Bitboard bookCode(const Position& position, bool& mirrored) {
 
 BookMoves bookMoves(const Position& position) {
     bool mirrored = false;
-    const Bitboard code = bookCode(position, mirrored);
-    const auto book = openingBook();
-    const auto entry = std::lower_bound(book.begin(), book.end(), code,
-                                        [](const BookEntry& e, Bitboard c) { return codeOfEntry(e) < c; });
     BookMoves moves;
-    if (entry == book.end() || codeOfEntry(*entry) != code) return moves;
     const Geometry& geometry = position.geometry();
+    const int gameMoves = position.remaining() + popcount(position.occupied());
+    const auto books = openingBooks();
+    const auto book = std::find_if(books.begin(), books.end(), [&](const OpeningBook& b) {
+        return b.winLength == geometry.winLength() && b.moves == gameMoves;
+    });
+    if (book == books.end()) return moves;
+    const Bitboard code = bookCode(position, mirrored);
+    const auto entry = std::lower_bound(book->entries.begin(), book->entries.end(), code,
+                                        [](const BookEntry& e, Bitboard c) { return codeOfEntry(e) < c; });
+    if (entry == book->entries.end() || codeOfEntry(*entry) != code) return moves;
     for (const char* c = entry->columns; *c != '\0'; ++c) {
         const int column = columnOf(*c);
         moves.cells.push_back(position.landingCell(mirrored ? geometry.width() - 1 - column : column));

@@ -63,13 +63,17 @@ private slots:
     void theBookIsWhatTheSearchChooses_data();
     void theBookIsWhatTheSearchChooses();
     void hardPlaysFromTheBookAndItsMirror();
-    void theBookIsInAscendingOrder();
+    void everyFirstMoveIsAnsweredFromTheBook_data();
+    void everyFirstMoveIsAnsweredFromTheBook();
+    void theBooksAreInAscendingOrder();
 };
 
 void BookTest::theBookIsWhatTheSearchChooses_data() {
     QTest::addColumn<engine::Situation>("situation");
     QTest::newRow("after an edge") << situationOf(withBottomRow("G.........."), Player::Red, 4, 19, 20);
     QTest::newRow("after the centre") << situationOf(withBottomRow(".....G....."), Player::Red, 4, 19, 20);
+    QTest::newRow("50 pieces, after the centre") << situationOf(withBottomRow(".....G....."), Player::Red, 4, 49, 50);
+    QTest::newRow("line 5, after the centre") << situationOf(withBottomRow(".....G....."), Player::Red, 5, 19, 20);
 }
 
 // A fresh search with the book's budget chooses among the same moves as the book: a change to
@@ -102,12 +106,47 @@ void BookTest::hardPlaysFromTheBookAndItsMirror() {
     QVERIFY(!searched);
 }
 
-// Looked up by halving, the book must be in ascending order.
-void BookTest::theBookIsInAscendingOrder() {
-    const auto book = engine::openingBook();
-    QVERIFY(!book.empty());
-    for (std::size_t i = 1; i < book.size(); ++i) QVERIFY(codeOfEntry(book[i - 1]) < codeOfEntry(book[i]));
-    for (const engine::BookEntry& entry : book) QVERIFY(std::string_view(entry.columns).size() > 0);
+void BookTest::everyFirstMoveIsAnsweredFromTheBook_data() {
+    QTest::addColumn<int>("winLength");
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<bool>("unlimited");
+    QTest::newRow("line 4, 20 pieces") << 4 << 20 << false;
+    QTest::newRow("line 4, 50 pieces") << 4 << 50 << false;
+    QTest::newRow("line 4, unlimited pieces") << 4 << 0 << true;
+    QTest::newRow("line 5, 20 pieces") << 5 << 20 << false;
+    QTest::newRow("line 5, unlimited pieces") << 5 << 0 << true;
+}
+
+// Each setting finds its own book, unlimited pieces that of 50 pieces each, whose games are the
+// same; and its answers are the book's, with no search.
+void BookTest::everyFirstMoveIsAnsweredFromTheBook() {
+    QFETCH(int, winLength);
+    QFETCH(int, pieces);
+    QFETCH(bool, unlimited);
+    const engine::Geometry geometry(engine::kColumns, engine::kRows, winLength);
+    for (int column = 0; column < engine::kColumns; ++column) {
+        QString row(engine::kColumns, '.');
+        row[column] = 'G';
+        const int greenLeft = unlimited ? 0 : pieces - 1;
+        const engine::Situation situation =
+            situationOf(withBottomRow(qPrintable(row)), Player::Red, winLength, greenLeft, pieces, unlimited);
+        QVERIFY2(!engine::bookMoves(engine::positionOf(situation, geometry)).cells.empty(), qPrintable(row));
+        bool searched = false;
+        hardColumns(situation, searched);
+        QVERIFY2(!searched, qPrintable(row));
+    }
+}
+
+// Looked up by halving, each book must be in ascending order.
+void BookTest::theBooksAreInAscendingOrder() {
+    const auto books = engine::openingBooks();
+    QVERIFY(!books.empty());
+    for (const engine::OpeningBook& book : books) {
+        const auto entries = book.entries;
+        QVERIFY(!entries.empty());
+        for (std::size_t i = 1; i < entries.size(); ++i) QVERIFY(codeOfEntry(entries[i - 1]) < codeOfEntry(entries[i]));
+        for (const engine::BookEntry& entry : entries) QVERIFY(std::string_view(entry.columns).size() > 0);
+    }
 }
 
 QTEST_APPLESS_MAIN(BookTest)
