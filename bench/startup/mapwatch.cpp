@@ -1,13 +1,14 @@
 // Starts a program on the X display and reports when its top-level windows are mapped, and how
 // much memory it has held at its peak once they are.
 //
-//     mapwatch [-n MAPS] [-s SETTLE_MS] [-t TIMEOUT_MS] -- PROGRAM [ARGS...]
+//     mapwatch [-n MAPS] [-s SETTLE_MS] [-t TIMEOUT_MS] [-e END_MS] -- PROGRAM [ARGS...]
 //
 // The watch on the root window is in place before the program is forked, so no map can be
 // missed: the time of each map is taken as the X server's MapNotify arrives, counted from the
 // moment just before the fork. After the MAPS-th map (default 1) and SETTLE_MS more (default
 // 200), the peak and current resident set and the processor time used are read from /proc, the
-// program is ended, and one line is printed:
+// program is ended (asked to end, and killed when it has not within END_MS, default 1000), and one
+// line is printed:
 //
 //     map_ms=41.2,2533.0 map_cpu_ms=30.1,62.5 hwm_kb=40312 rss_kb=39800 cpu_ms=58
 //
@@ -41,11 +42,12 @@ struct Options {
     int maps = 1;
     int settleMs = 200;
     int timeoutMs = 10000;
+    int endMs = 1000;
     char** program = nullptr;
 };
 
 [[noreturn]] void usage() {
-    std::fputs("usage: mapwatch [-n MAPS] [-s SETTLE_MS] [-t TIMEOUT_MS] -- PROGRAM [ARGS...]\n", stderr);
+    std::fputs("usage: mapwatch [-n MAPS] [-s SETTLE_MS] [-t TIMEOUT_MS] [-e END_MS] -- PROGRAM [ARGS...]\n", stderr);
     std::exit(2);
 }
 
@@ -61,6 +63,8 @@ Options parse(int argc, char** argv) {
             options.settleMs = value;
         else if (std::strcmp(argv[i], "-t") == 0)
             options.timeoutMs = value;
+        else if (std::strcmp(argv[i], "-e") == 0)
+            options.endMs = value;
         else
             usage();
         ++i;
@@ -114,11 +118,12 @@ double threadsCpuMs(pid_t pid) {
 
 bool exited(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == pid; }
 
-void end(pid_t pid) {
+void end(pid_t pid, int endMs) {
+    constexpr int kLookMs = 10;
     kill(pid, SIGTERM);
-    for (int i = 0; i < 100; ++i) {
+    for (int waited = 0; waited < endMs; waited += kLookMs) {
         if (exited(pid)) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(kLookMs));
     }
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
@@ -162,7 +167,7 @@ int main(int argc, char** argv) {
         if (gone || msSince(start) > options.timeoutMs) {
             std::fprintf(stderr, "mapwatch: %s mapped %zu of %d windows\n", options.program[0], maps.size(),
                          options.maps);
-            if (!gone) end(pid);
+            if (!gone) end(pid, options.endMs);
             return 1;
         }
         poll(&connection, 1, 10);
@@ -172,7 +177,7 @@ int main(int argc, char** argv) {
     const long hwm = statusKb(pid, "VmHWM");
     const long rss = statusKb(pid, "VmRSS");
     const long cpu = cpuMs(pid);
-    end(pid);
+    end(pid, options.endMs);
 
     std::printf("map_ms=");
     for (std::size_t i = 0; i < maps.size(); ++i) std::printf("%s%.2f", i ? "," : "", maps[i]);

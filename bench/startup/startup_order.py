@@ -4,9 +4,9 @@
     startup_order.py BUILD_DIR > app/startup_order.ld
 
 Runs BUILD_DIR/bin/dotrune under valgrind's callgrind on a virtual X server of its own until its
-main window has been up for a second (through BUILD_DIR/bench/dotrune_mapwatch), and prints a
-linker script that places every function of the program that ran into one output section before
-the rest of its code. The kernel maps a program's code in blocks of 64 KiB around each page that
+main window has been up for a second (through BUILD_DIR/bench/dotrune_mapwatch), once in the C
+locale and once in German, and prints a linker script that places every function of the program
+that ran in either into one output section before the rest of its code. The kernel maps a program's code in blocks of 64 KiB around each page that
 is read, so a start whose functions lie scattered over the whole program brings all of it into
 memory; gathered, they take a third of it. A function missing from the script still works, it
 only lies elsewhere: run this again when the start-up's code has changed much.
@@ -22,9 +22,16 @@ SCREEN = "1280x1024x24"
 # Under callgrind the main window comes some ten times later than without it.
 TIMEOUT_MS = 120000
 SETTLE_MS = 1000
+# Callgrind writes its profile as the program ends, which takes it a while.
+END_MS = 60000
+# The C locale's start, and a translated one's, which reads its catalogues as well.
+LOCALES = ({"LANGUAGE": "C", "LC_ALL": "C"}, {"LANGUAGE": "de", "LC_ALL": "de_DE.UTF-8"})
 # A constructor or destructor that callgrind names by its complete-object symbol lies in the
 # section of its base-object symbol, which the compiler aliases to it.
 ALIASES = (("C1E", "C2E"), ("D1E", "D2E"))
+# Valgrind knows code outside a program's .text section, as the gathered functions are, by no
+# object's name.
+UNKNOWN_OBJECT = "???"
 
 
 def functions_run(profile, program):
@@ -41,9 +48,26 @@ def functions_run(profile, program):
             table[number] = name
         if kind == "ob":
             current = objects[number]
-        elif kind == "fn" and current == program:
+        elif kind == "fn" and current in (program, UNKNOWN_OBJECT):
             # A recursive call's cycle is told apart by a mark after the name.
             ran.add(re.sub(r"'\d+$", "", names[number]))
+    return ran
+
+
+def profile_start(watch, program, display, work, locale):
+    """The functions of the program that one start under callgrind ran."""
+    runtime = tempfile.mkdtemp(dir=work)
+    profiles = tempfile.mkdtemp(dir=work)
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime, **locale)
+    # One profile a process: a process that the program forks writes its own as it ends.
+    subprocess.run([watch, "-n", "2", "-s", str(SETTLE_MS), "-t", str(TIMEOUT_MS), "-e", str(END_MS), "--",
+                    "valgrind", "--tool=callgrind", "--demangle=no",
+                    f"--callgrind-out-file={profiles}/callgrind.%p", program],
+                   env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    ran = set()
+    for name in os.listdir(profiles):
+        with open(os.path.join(profiles, name)) as lines:
+            ran |= functions_run(lines, program)
     return ran
 
 
@@ -53,26 +77,20 @@ def main():
     build = sys.argv[1]
     program = os.path.realpath(os.path.join(build, "bin", "dotrune"))
     watch = os.path.join(build, "bench", "dotrune_mapwatch")
+    ran = set()
     with tempfile.TemporaryDirectory() as work:
-        runtime = os.path.join(work, "runtime")
-        os.mkdir(runtime, 0o700)
         read, write = os.pipe()
         server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", SCREEN, "-nolisten", "tcp"],
                                   pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as reported:
-            display = reported.readline().strip()
-        profile = os.path.join(work, "callgrind.out")
-        env = dict(os.environ, DISPLAY=f":{display}", QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
+            display = ":" + reported.readline().strip()
         try:
-            subprocess.run([watch, "-n", "2", "-s", str(SETTLE_MS), "-t", str(TIMEOUT_MS), "--",
-                            "valgrind", "--tool=callgrind", "--demangle=no", f"--callgrind-out-file={profile}",
-                            program], env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            for locale in LOCALES:
+                ran |= profile_start(watch, program, display, work, locale)
         finally:
             server.terminate()
             server.wait()
-        with open(profile) as lines:
-            ran = functions_run(lines, program)
     sections = set()
     for name in ran:
         if not name.startswith("_Z"):
