@@ -10,6 +10,9 @@
 //   dotrune_engine_bench polls [--games N]                      the longest gap between stop checks
 //   dotrune_engine_bench instructions                          the fixed positions' instructions
 //                                                                a position, under callgrind
+//   dotrune_engine_bench spread [--games N] [--threads N]      Hard against ab:8 at lines 4 to 8
+//                        [--line L] [--pieces N] [--two-ply]     (N games in all, 1000 unless given;
+//                                                                 --two-ply: against ab:2)
 // --setting I and --pairing I play only the I-th setting or pairing, counted from 0 in the order
 // printed.
 
@@ -201,6 +204,8 @@ struct Score {
     int wins = 0;  // of the pairing's first player
     int draws = 0;
     int losses = 0;
+    int begun = 0;  // the games that the first player began, and of those it won
+    int begunWins = 0;
 };
 
 // One game; returns 1 when `first` won, 0 for a draw, -1 when it lost.
@@ -267,13 +272,20 @@ Score playPairing(const Setting& setting, const Pairing& pairing, int games, int
             Score local;
             for (int game = next++; game < games; game = next++) {
                 const std::uint64_t seed = mix(salt ^ static_cast<std::uint64_t>(game));
-                const int result = playGame(setting, pairing, game % 2 == 0, seed, engine, times);
+                const bool begins = game % 2 == 0;
+                const int result = playGame(setting, pairing, begins, seed, engine, times);
                 (result > 0 ? local.wins : result < 0 ? local.losses : local.draws)++;
+                if (begins) {
+                    ++local.begun;
+                    if (result > 0) ++local.begunWins;
+                }
             }
             const std::lock_guard lock(mutex);
             score.wins += local.wins;
             score.draws += local.draws;
             score.losses += local.losses;
+            score.begun += local.begun;
+            score.begunWins += local.begunWins;
             for (std::size_t k = 0; k < times.size(); ++k) allTimes[k].add(times[k]);
         });
     }
@@ -493,6 +505,51 @@ void runLadder(int games, int threads, int onlyLine, int onlyPieces) {
         }
     }
     std::printf("%d %s\n", failures, failures == 1 ? "goal missed" : "goals missed");
+}
+
+// Hard against the outside player eight plies deep (or two, with --two-ply) over the settings
+// where games are long enough to lose: lines 4 to 8 (or the line given) with 5, 20, 50 and
+// unlimited pieces, the games shared out evenly, colours alternated, each setting's seeds its
+// own. It prints Hard's losses at each setting and in all, how many of the games it began it
+// won, and its work and time a move over every game.
+void runSpread(int games, int threads, int onlyLine, int onlyPieces, Kind opponent) {
+    constexpr std::array kSpreadLines{4, 5, 6, 7, 8};
+    constexpr std::array kPieces{5, 20, 50, kUnlimited};
+    const Pairing pairing{Kind::Hard, opponent};
+    const int settings = static_cast<int>(kSpreadLines.size() * kPieces.size());
+    const int perSetting = std::max(1, games / settings);
+    std::vector<int> lines(kSpreadLines.begin(), kSpreadLines.end());
+    if (onlyLine >= 0) lines = {onlyLine};
+    std::printf("Spread: Hard against %s, %d games a setting, colours alternated, %d threads\n", nameOf(opponent),
+                perSetting, threads);
+    std::printf("line pieces | won-drawn-lost | lost | won of those it began\n");
+    std::array<Times, kKindNames.size()> times;
+    Score total;
+    for (const int line : lines) {
+        for (const int pieces : kPieces) {
+            if (onlyPieces >= 0 && pieces != onlyPieces) continue;
+            const Setting setting{"", line, pieces};
+            const std::uint64_t salt = (static_cast<std::uint64_t>(line) << 48) ^
+                                       (static_cast<std::uint64_t>(pieces) << 40) ^ (std::uint64_t{5} << 32);
+            const Score score = playPairing(setting, pairing, perSetting, threads, salt, times);
+            std::printf("%4d %6s | %14s | %4d | %d of %d\n", line,
+                        pieces == kUnlimited ? "unl." : std::to_string(pieces).c_str(), figure(score).c_str(),
+                        score.losses, score.begunWins, score.begun);
+            std::fflush(stdout);
+            total.wins += score.wins;
+            total.draws += score.draws;
+            total.losses += score.losses;
+            total.begun += score.begun;
+            total.begunWins += score.begunWins;
+        }
+    }
+    const Times& hard = times[static_cast<std::size_t>(Kind::Hard)];
+    std::printf("all         | %14s | %4d lost in %d games | %d of %d\n", figure(total).c_str(), total.losses,
+                total.wins + total.draws + total.losses, total.begunWins, total.begun);
+    std::printf("Hard: %zu moves; positions a move median %.0f, max %.0f; median depth %.1f\n", hard.moveNodes.size(),
+                percentile(hard.moveNodes, 0.5), percentile(hard.moveNodes, 1.0), percentile(hard.depths, 0.5));
+    std::printf("Hard: processor time a move median %.1f ms, max %.1f ms\n", 1e3 * percentile(hard.threadSeconds, 0.5),
+                1e3 * percentile(hard.threadSeconds, 1.0));
 }
 
 // How long a search can go without looking at its stop flag, which is how long a cancelled
@@ -730,6 +787,8 @@ int runInstructions() {
 
 // Each of Hard's games takes some seconds on one thread.
 constexpr int kPollGames = 10;
+// Enough games that a loss in one in a few hundred shows.
+constexpr int kSpreadGames = 1000;
 
 }  // namespace
 
@@ -741,6 +800,8 @@ int main(int argc, char** argv) {
     bool endgame = false;
     bool polls = false;
     bool instructions = false;
+    bool spread = false;
+    bool twoPly = false;
     bool gamesGiven = false;
     int onlySetting = -1;
     int onlyPairing = -1;
@@ -758,6 +819,10 @@ int main(int argc, char** argv) {
             polls = true;
         } else if (arg == "instructions") {
             instructions = true;
+        } else if (arg == "spread") {
+            spread = true;
+        } else if (arg == "--two-ply") {
+            twoPly = true;
         } else if (arg == "--quick") {
             games = 20;
             gamesGiven = true;
@@ -777,14 +842,19 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(
                 stderr,
-                "usage: %s [bench | ladder | endgame | polls | instructions] [--games N] [--threads N] [--quick] "
-                "[--setting I] [--pairing I] [--line L] [--pieces N]\n",
+                "usage: %s [bench | ladder | endgame | polls | instructions | spread] [--games N] [--threads N] "
+                "[--quick] [--setting I] [--pairing I] [--line L] [--pieces N] [--two-ply]\n",
                 argv[0]);
             return 2;
         }
     }
     if (ladder) {
         runLadder(games, threads, onlyLine, onlyPieces);
+        return 0;
+    }
+    if (spread) {
+        runSpread(gamesGiven ? games : kSpreadGames, threads, onlyLine, onlyPieces,
+                  twoPly ? Kind::TwoPly : Kind::AlphaBeta);
         return 0;
     }
     if (endgame) {
