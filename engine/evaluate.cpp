@@ -7,6 +7,24 @@ namespace {
 // A cell that would complete a line counts again beside its window: two threats are worth more
 // than two windows one piece short, since the other side can block only one at a time.
 constexpr int kThreatFactor = 2;
+// Two threats of one side, one on top of the other, win once the column reaches the lower: the
+// other side blocks it and the upper is then playable.
+constexpr int kStackFactor = 4;
+// On a board that fills up, the threats that come due are those that the other side is forced to
+// play under when every other column is full: the side to move when the empty cells are even
+// (the first player, where the columns are of even height) wins on the odd rows from the bottom,
+// the other on the even rows, and the lowest such threat of a column comes due before any above
+// it. A threat on the other rows does not come due: the other side, claiming the cell above each
+// of its own, blocks it on the way.
+constexpr int kParityFactor = 16;
+// Before any threat is made, the same holds of whole lines: when each side gets the empty cells
+// of its own rows, a side with a line among its cells and pieces may make it, and the lower of
+// the two sides' lines comes first.
+constexpr int kFillFactor = 8;
+// The rows count from a line of six: at a line of five Hard lost more games to a plain
+// alpha-beta player eight plies deep with them than without (7 of 20 against 2, unlimited
+// pieces), at six and seven far fewer (3 of 20 against 9, none against 6).
+constexpr int kRowsLineLength = 6;
 
 // A side has few winning cells, most often none: counted one by one they cost less than a
 // population count of 128 bits on a processor without the instruction for it.
@@ -16,12 +34,71 @@ int fewCells(Bitboard cells) {
     return count;
 }
 
+// The cells above any of these in their columns; the spare bit above each column stops the run.
+Bitboard above(const Geometry& geometry, Bitboard cells) {
+    Bitboard covered = 0;
+    for (Bitboard up = (cells << 1) & geometry.board(); up != 0; up = (up << 1) & geometry.board()) covered |= up;
+    return covered;
+}
+
+// The lowest row, counted from the bottom, that a line of these cells across the board reaches
+// up to, along a row or either diagonal; the board's height when there is none. A line down a
+// column of cells on alternate rows takes pieces already there in all but its top cell, which
+// makes it a threat, counted as one. Runs are doubled in length at each step, so that a long line
+// takes no more steps than a short one.
+int lowestLineAcross(const Geometry& geometry, Bitboard cells) {
+    const int line = geometry.winLength();
+    const int across = geometry.bitIndex(1, 0);
+    const auto runs = [&](int shift) {
+        Bitboard run = cells;  // the first cells of runs of `length` cells
+        int length = 1;
+        for (; 2 * length <= line && run != 0; length *= 2) run &= run >> (length * shift);
+        return length < line ? run & (run >> ((line - length) * shift)) : run;
+    };
+    // A run up to the right begins at its lowest cell, the others at their highest.
+    const Bitboard tops = runs(across) | (runs(across + 1) << (line - 1)) | runs(across - 1);
+    int row = 0;
+    for (; row < geometry.height() && (tops & (geometry.bottom() << row)) == 0; ++row) {
+    }
+    return row;
+}
+
 }  // namespace
 
-int evaluate(const Geometry& geometry, int side, int balance, Bitboard ownWins, Bitboard theirWins) {
+int evaluate(const Geometry& geometry, const Leaf& leaf) {
+    const bool fills = leaf.remaining >= leaf.empty && geometry.winLength() >= kRowsLineLength;
+    const bool threats = (leaf.ownWins | leaf.theirWins) != 0;
+    if (!threats && !fills) return leaf.balance;
     const int shortByOne = geometry.winLength() - 1;
-    return balance + kThreatFactor * (geometry.windowWeight(side, shortByOne) * fewCells(ownWins) -
-                                      geometry.windowWeight(side ^ 1, shortByOne) * fewCells(theirWins));
+    const int ownWeight = geometry.windowWeight(leaf.side, shortByOne);
+    const int theirWeight = geometry.windowWeight(leaf.side ^ 1, shortByOne);
+    // The rows whose cells the side to move gets as the board fills.
+    const Bitboard ownRows = leaf.empty % 2 == 0 ? geometry.oddRows() : geometry.board() & ~geometry.oddRows();
+    if (!threats) {
+        const Bitboard empty = geometry.board() & ~(leaf.ownPieces | leaf.theirPieces);
+        const int ownLine = lowestLineAcross(geometry, leaf.ownPieces | (empty & ownRows));
+        const int theirLine = lowestLineAcross(geometry, leaf.theirPieces | (empty & ~ownRows));
+        const int none = geometry.height();
+        const int lower = ownLine < theirLine ? ownWeight : theirLine < ownLine ? -theirWeight : 0;
+        return leaf.balance +
+               kFillFactor * ((ownLine < none ? ownWeight : 0) - (theirLine < none ? theirWeight : 0) + lower);
+    }
+
+    const auto weigh = [&](int factor, Bitboard own, Bitboard theirs) {
+        return factor * (ownWeight * fewCells(own) - theirWeight * fewCells(theirs));
+    };
+    // A threat directly above one of the other side's is never won: whoever fills the cell below
+    // gives the other the cell, and neither side fills it but to block.
+    const Bitboard own = leaf.ownWins & ~(leaf.theirWins << 1);
+    const Bitboard theirs = leaf.theirWins & ~(leaf.ownWins << 1);
+    const int score = leaf.balance + weigh(kThreatFactor, own, theirs) +
+                      weigh(kStackFactor, own & (own << 1), theirs & (theirs << 1));
+    if (!fills) return score;
+    const Bitboard pending = ~leaf.playable;
+    const Bitboard ownRight = own & pending & ownRows;
+    const Bitboard theirRight = theirs & pending & ~ownRows;
+    return score +
+           weigh(kParityFactor, ownRight & ~above(geometry, theirRight), theirRight & ~above(geometry, ownRight));
 }
 
 }  // namespace engine

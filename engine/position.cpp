@@ -31,6 +31,7 @@ Geometry::Geometry(int width, int height, int winLength, Weighing weighing)
         board_ |= columnCells;
         bottom_ |= bit(bitIndex(column, 0));
         if (2 * column <= width - 1) leftHalf_ |= columnCells;
+        for (int row = 0; row < height; row += 2) oddRows_ |= bit(bitIndex(column, row));
     }
     for (int column = 0; column < width; ++column) centreFirst_.push_back(column);
     std::stable_sort(centreFirst_.begin(), centreFirst_.end(),
@@ -128,12 +129,14 @@ Bitboard Geometry::mirrored(Bitboard cells) const {
 Position::Position(const Geometry& geometry)
     : geometry_(&geometry),
       remaining_(geometry.cells()),
+      empty_(geometry.cells()),
       windowCodes_(static_cast<std::size_t>(geometry.windowCount())) {}
 
 void Position::place(int side, int bitIndex) {
     pieces_[static_cast<std::size_t>(side)] |= bit(bitIndex);
     key_ ^= geometry_->zobrist(side, bitIndex);
     mirrorKey_ ^= geometry_->mirrorZobrist(side, bitIndex);
+    --empty_;
     Bitboard making = 0;
     count<true>(side, bitIndex, windowCodes_.data(), balance_, threats_, making);
     // Only a move played keeps these: a move foreseen has no use for them.
@@ -168,6 +171,7 @@ void Position::play(int bitIndex) {
 void Position::undo(int bitIndex) {
     side_ ^= 1;
     ++remaining_;
+    ++empty_;
     --ply_;
     pieces_[static_cast<std::size_t>(side_)] &= ~bit(bitIndex);
     key_ ^= geometry_->zobrist(side_, bitIndex);

@@ -62,6 +62,7 @@ public:
     Geometry(int width, int height, int winLength, Weighing weighing = {});
 
     int width() const { return width_; }
+    int height() const { return height_; }
     int winLength() const { return winLength_; }
     int cells() const { return width_ * height_; }
     int bitIndex(int column, int rowFromBottom) const { return column * (height_ + 1) + rowFromBottom; }
@@ -69,6 +70,8 @@ public:
     Bitboard columnMask(int column) const { return columnMask_[static_cast<std::size_t>(column)]; }
     Bitboard bottom() const { return bottom_; }
     Bitboard board() const { return board_; }
+    // The first, third, fifth... rows counted from the bottom.
+    Bitboard oddRows() const { return oddRows_; }
     // The columns from the centre outwards: the order in which moves are tried when nothing
     // better is known.
     const std::vector<int>& centreFirst() const { return centreFirst_; }
@@ -131,6 +134,7 @@ private:
     Bitboard bottom_ = 0;
     Bitboard board_ = 0;
     Bitboard leftHalf_ = 0;
+    Bitboard oddRows_ = 0;
     std::array<Bitboard, kMaxWidth> columnMask_{};
     std::vector<int> centreFirst_;
     std::array<std::uint8_t, kBits> centreRank_{};
@@ -163,6 +167,7 @@ public:
     // The cells where a piece would land now, one per column that is not full.
     Bitboard playable() const { return (occupied() + geometry_->bottom()) & geometry_->board(); }
     int remaining() const { return remaining_; }
+    int empty() const { return empty_; }
     int ply() const { return ply_; }
     std::uint64_t key() const { return key_; }
     // The empty cells where a side would complete a line, kept up to date move by move.
@@ -214,6 +219,7 @@ private:
     std::array<Bitboard, 2> pieces_{};
     int side_ = 0;
     int remaining_ = 0;
+    int empty_ = 0;
     int ply_ = 0;
     std::uint64_t key_ = 0;
     std::uint64_t mirrorKey_ = 0;  // the key of the position's mirror image

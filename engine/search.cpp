@@ -249,7 +249,11 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
     const Bitboard theirWins = position.threats(position.toMove() ^ 1);
     const Verdict verdict = judge(position.remaining(), ply, position.playable(), ownWins, theirWins);
     if (verdict.decided) return verdict.score;
-    if (depth <= 0) return evaluate(position.geometry(), position.toMove(), position.balance(), ownWins, theirWins);
+    if (depth <= 0) {
+        return evaluate(position.geometry(), {position.toMove(), position.pieces(position.toMove()),
+                                              position.pieces(position.toMove() ^ 1), position.balance(), ownWins,
+                                              theirWins, position.playable(), position.empty(), position.remaining()});
+    }
     Bitboard moves = verdict.moves;
 
     // No win can come sooner than the mover's next move but one.
@@ -369,8 +373,10 @@ int Search::leaf(const Position& position, int cell) {
     const Bitboard ownWins = after.threats[mover];
     const Bitboard theirWins = after.threats[mover ^ 1];
     const Verdict verdict = judge(position.remaining() - 1, position.ply() + 1, after.playable, ownWins, theirWins);
-    return verdict.decided ? verdict.score
-                           : evaluate(geometry, static_cast<int>(mover), after.balance, ownWins, theirWins);
+    if (verdict.decided) return verdict.score;
+    const int side = static_cast<int>(mover);
+    return evaluate(geometry, {side, position.pieces(side), position.pieces(side ^ 1) | bit(cell), after.balance,
+                               ownWins, theirWins, after.playable, position.empty() - 1, position.remaining() - 1});
 }
 
 std::vector<int> Search::rootMoves(const Position& position, const std::vector<int>& rootOrder) const {

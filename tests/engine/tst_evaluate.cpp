@@ -1,0 +1,113 @@
+#include <QtTest>
+
+#include "engine/evaluate.h"
+#include "engine/position.h"
+
+using engine::Bitboard;
+using engine::Geometry;
+using engine::Leaf;
+
+Q_DECLARE_METATYPE(engine::Leaf)
+
+namespace {
+
+// A line long enough for the rows to count.
+constexpr int kLine = 6;
+// Board sizes of the game's: 88 cells, an even number, so that the first player moves when the
+// empty cells are even.
+constexpr int kEvenEmpty = 60;
+constexpr int kOddEmpty = 59;
+// Fewer moves left than empty cells: the pieces run out before the board fills.
+constexpr int kFewMoves = 20;
+
+const Geometry& geometry() {
+    static const Geometry board(11, 8, kLine);
+    return board;
+}
+
+// A cell by its column and its row counted from 1 at the bottom, as players count them.
+Bitboard cell(int column, int row) { return engine::bit(geometry().bitIndex(column, row - 1)); }
+
+// Full columns but for the last, in pairs of cells of one side along rows and diagonals, so that
+// neither side has a line to come however the last column fills: the evaluation sees only the
+// threats given.
+Bitboard fullColumns(int side) {
+    Bitboard cells = 0;
+    for (int column = 0; column + 1 < geometry().width(); ++column)
+        for (int row = 1; row <= geometry().height(); ++row)
+            if ((column / 2 + row) % 2 == side) cells |= cell(column, row);
+    return cells;
+}
+
+Leaf leaf(Bitboard ownWins, Bitboard theirWins, int empty, int remaining) {
+    return {0, fullColumns(0), fullColumns(1), 0, ownWins, theirWins, 0, empty, remaining};
+}
+
+Leaf filling(Bitboard ownWins, Bitboard theirWins, int empty) { return leaf(ownWins, theirWins, empty, empty); }
+
+// The last column: its bottom cell is the one playable, the threats above it are to come.
+constexpr int kColumn = 10;
+
+}  // namespace
+
+class EvaluateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theThreatsThatComeDueCountMore_data();
+    void theThreatsThatComeDueCountMore();
+    void aThreatAboveTheOtherSidesCountsNothing();
+    void theRowsOfAThreatMatterOnlyWhenTheBoardFills();
+    void theLowerLineOfTheRowsEachSideGetsCounts();
+};
+
+// Each row: a leaf, and one like it whose threats are worth less to the side to move.
+void EvaluateTest::theThreatsThatComeDueCountMore_data() {
+    QTest::addColumn<Leaf>("better");
+    QTest::addColumn<Leaf>("worse");
+    const Bitboard odd = cell(kColumn, 3);
+    const Bitboard even = cell(kColumn, 4);
+    QTest::newRow("the first player's on an odd row") << filling(odd, 0, kEvenEmpty) << filling(even, 0, kEvenEmpty);
+    QTest::newRow("the second player's on an even row") << filling(even, 0, kOddEmpty) << filling(odd, 0, kOddEmpty);
+    QTest::newRow("the other side's on the rows it does not get")
+        << filling(0, even, kOddEmpty) << filling(0, odd, kOddEmpty);
+    QTest::newRow("one's own the lowest of its column") << filling(cell(kColumn, 3), cell(kColumn, 6), kEvenEmpty)
+                                                        << filling(cell(kColumn, 5), cell(kColumn, 2), kEvenEmpty);
+    QTest::newRow("two on top of each other") << filling(cell(kColumn, 3) | cell(kColumn, 4), 0, kEvenEmpty)
+                                              << filling(cell(kColumn, 3) | cell(kColumn, 8), 0, kEvenEmpty);
+    QTest::newRow("two on top of each other, pieces running out")
+        << leaf(cell(kColumn, 3) | cell(kColumn, 4), 0, kEvenEmpty, kFewMoves)
+        << leaf(cell(kColumn, 3) | cell(kColumn, 8), 0, kEvenEmpty, kFewMoves);
+}
+
+void EvaluateTest::theThreatsThatComeDueCountMore() {
+    QFETCH(Leaf, better);
+    QFETCH(Leaf, worse);
+    QVERIFY(engine::evaluate(geometry(), better) > engine::evaluate(geometry(), worse));
+}
+
+void EvaluateTest::aThreatAboveTheOtherSidesCountsNothing() {
+    const Bitboard theirs = cell(kColumn, 3);
+    QCOMPARE(engine::evaluate(geometry(), filling(cell(kColumn, 4), theirs, kOddEmpty)),
+             engine::evaluate(geometry(), filling(0, theirs, kOddEmpty)));
+    QCOMPARE(engine::evaluate(geometry(), leaf(cell(kColumn, 4), theirs, kOddEmpty, kFewMoves)),
+             engine::evaluate(geometry(), leaf(0, theirs, kOddEmpty, kFewMoves)));
+}
+
+void EvaluateTest::theRowsOfAThreatMatterOnlyWhenTheBoardFills() {
+    QCOMPARE(engine::evaluate(geometry(), leaf(cell(kColumn, 3), 0, kEvenEmpty, kFewMoves)),
+             engine::evaluate(geometry(), leaf(cell(kColumn, 4), 0, kEvenEmpty, kFewMoves)));
+}
+
+// On an empty board the first player's lines along the bottom row come before the second's
+// along the row above.
+void EvaluateTest::theLowerLineOfTheRowsEachSideGetsCounts() {
+    const int cells = geometry().cells();
+    const Leaf first{0, 0, 0, 0, 0, 0, geometry().bottom(), cells, cells};
+    const Leaf second{1, 0, 0, 0, 0, 0, geometry().bottom(), cells - 1, cells - 1};
+    QVERIFY(engine::evaluate(geometry(), first) > 0);
+    QVERIFY(engine::evaluate(geometry(), second) < 0);
+}
+
+QTEST_APPLESS_MAIN(EvaluateTest)
+#include "tst_evaluate.moc"
