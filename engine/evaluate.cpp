@@ -57,9 +57,9 @@ int lowestLineAcross(const Geometry& geometry, Bitboard cells) {
     };
     // A run up to the right begins at its lowest cell, the others at their highest.
     const Bitboard tops = runs(across) | (runs(across + 1) << (line - 1)) | runs(across - 1);
+    if (tops == 0) return geometry.height();
     int row = 0;
-    for (; row < geometry.height() && (tops & (geometry.bottom() << row)) == 0; ++row) {
-    }
+    for (Bitboard rowCells = geometry.bottom(); (tops & rowCells) == 0; rowCells <<= 1) ++row;
     return row;
 }
 
