@@ -1,5 +1,7 @@
 #include "engine/evaluate.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -42,24 +44,27 @@ Bitboard above(const Geometry& geometry, Bitboard cells) {
 }
 
 // The lowest row, counted from the bottom, that a line of these cells across the board reaches
-// up to, along a row or either diagonal; the board's height when there is none. A line down a
-// column of cells on alternate rows takes pieces already there in all but its top cell, which
-// makes it a threat, counted as one. Runs are doubled in length at each step, so that a long line
+// up to, along a row or either diagonal, when it is below `rows`; `rows` when it is not; the
+// board's height when there is none. A line down a column of cells on alternate rows takes pieces
+// already there in all but its top cell, which makes it a threat, counted as one. Runs of two
+// cells make runs of four, and two runs of four overlapping make the line, so that a long line
 // takes no more steps than a short one.
-int lowestLineAcross(const Geometry& geometry, Bitboard cells) {
+constexpr int kDoubledRun = 4;
+static_assert(kRowsLineLength >= kDoubledRun && Geometry::kMaxLine <= 2 * kDoubledRun);
+
+int lowestLineAcross(const Geometry& geometry, Bitboard cells, int rows) {
     const int line = geometry.winLength();
     const int across = geometry.bitIndex(1, 0);
     const auto runs = [&](int shift) {
-        Bitboard run = cells;  // the first cells of runs of `length` cells
-        int length = 1;
-        for (; 2 * length <= line && run != 0; length *= 2) run &= run >> (length * shift);
-        return length < line ? run & (run >> ((line - length) * shift)) : run;
+        const Bitboard pairs = cells & (cells >> shift);
+        const Bitboard fours = pairs & (pairs >> (2 * shift));
+        return fours & (fours >> ((line - kDoubledRun) * shift));
     };
     // A run up to the right begins at its lowest cell, the others at their highest.
     const Bitboard tops = runs(across) | (runs(across + 1) << (line - 1)) | runs(across - 1);
     if (tops == 0) return geometry.height();
     int row = 0;
-    for (Bitboard rowCells = geometry.bottom(); (tops & rowCells) == 0; rowCells <<= 1) ++row;
+    for (Bitboard rowCells = geometry.bottom(); row < rows && (tops & rowCells) == 0; rowCells <<= 1) ++row;
     return row;
 }
 
@@ -76,9 +81,12 @@ int evaluate(const Geometry& geometry, const Leaf& leaf) {
     const Bitboard ownRows = leaf.empty % 2 == 0 ? geometry.oddRows() : geometry.board() & ~geometry.oddRows();
     if (!threats) {
         const Bitboard empty = geometry.board() & ~(leaf.ownPieces | leaf.theirPieces);
-        const int ownLine = lowestLineAcross(geometry, leaf.ownPieces | (empty & ownRows));
-        const int theirLine = lowestLineAcross(geometry, leaf.theirPieces | (empty & ~ownRows));
         const int none = geometry.height();
+        const int ownLine = lowestLineAcross(geometry, leaf.ownPieces | (empty & ownRows), none);
+        // Of the other side's line it matters only whether there is one and whether it is lower
+        // than, as low as or higher than the side to move's: the row above stands for any higher.
+        const int theirRows = ownLine < none ? std::min(ownLine + 1, none - 1) : 0;
+        const int theirLine = lowestLineAcross(geometry, leaf.theirPieces | (empty & ~ownRows), theirRows);
         const int lower = ownLine < theirLine ? ownWeight : theirLine < ownLine ? -theirWeight : 0;
         return leaf.balance +
                kFillFactor * ((ownLine < none ? ownWeight : 0) - (theirLine < none ? theirWeight : 0) + lower);
