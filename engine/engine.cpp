@@ -235,6 +235,18 @@ Bitboard sideColumns(const Position& position, int side) {
     return own != 0 && (position.playable() & edge) != 0 ? edge : geometry.board();
 }
 
+// What Easy sees in the position its move has made, before the noise that blurs it. The mover's
+// own moves left come every other move from here, the other's from the next.
+int easyWorth(const Position& position, const EasyStyle& style) {
+    if (style.forOther) {
+        const int otherMoves = (position.remaining() + 1) / 2;
+        return style.planWeight * (position.balance() + planValue(position, position.toMove(), otherMoves, false, 1));
+    }
+    const int ownMoves = position.remaining() / 2;
+    return (style.ownOnly ? 0 : -position.balance()) +
+           style.planWeight * planValue(position, position.toMove() ^ 1, ownMoves, style.focused, style.towerWeight);
+}
+
 int easyMove(Position& position, const EasyStyle& style, Random& random) {
     const Geometry& geometry = position.geometry();
     const Bitboard playable = position.playable();
@@ -255,15 +267,7 @@ int easyMove(Position& position, const EasyStyle& style, Random& random) {
         const int cell = position.landingCell(column);
         if (cell < 0 || (allowed & bit(cell)) == 0) continue;
         position.play(cell);
-        // The mover's own moves left come every other move from here, the other's from the next.
-        const int worth =
-            style.forOther
-                ? style.planWeight * (position.balance() +
-                                      planValue(position, position.toMove(), (position.remaining() + 1) / 2, false, 1))
-                : (style.ownOnly ? 0 : -position.balance()) +
-                      style.planWeight * planValue(position, position.toMove() ^ 1, position.remaining() / 2,
-                                                   style.focused, style.towerWeight);
-        const int value = worth + random.below(noise);
+        const int value = easyWorth(position, style) + random.below(noise);
         position.undo(cell);
         if (best < 0 || value > bestValue) {
             best = cell;
