@@ -83,15 +83,19 @@ Geometry::Geometry(int width, int height, int winLength, Weighing weighing)
             worth_[static_cast<std::size_t>(green * kGreenCode + red * kRedCode)] = worth;
         }
     }
-    for (const int side : {0, 1}) {
-        const int step = side == 0 ? kGreenCode : kRedCode;
-        auto& gain = gain_[static_cast<std::size_t>(side)];
-        for (int code = 0; code + step < kCodes; ++code)
-            gain[static_cast<std::size_t>(code)] =
-                worth_[static_cast<std::size_t>(code + step)] - worth_[static_cast<std::size_t>(code)];
-    }
     threatCode_ = {(winLength - 1) * kGreenCode, (winLength - 1) * kRedCode};
     makingCode_ = {(winLength - 2) * kGreenCode, (winLength - 2) * kRedCode};
+    for (const int side : {0, 1}) {
+        const int step = side == 0 ? kGreenCode : kRedCode;
+        auto& effect = effect_[static_cast<std::size_t>(side)];
+        effect.resize(kCodes);
+        for (int code = 0; code + step < kCodes; ++code) {
+            const std::int64_t gain =
+                worth_[static_cast<std::size_t>(code + step)] - worth_[static_cast<std::size_t>(code)];
+            effect[static_cast<std::size_t>(code)] =
+                gain * (std::int64_t{1} << kEffectShift) + (code + step == threatCode(side) ? 1 : 0);
+        }
+    }
 
     // Fixed keys, so that the same position always searches the same way.
     std::uint64_t state = 0x5EED0F11E5ULL;
@@ -138,20 +142,15 @@ void Position::place(int side, int bitIndex) {
     mirrorKey_ ^= geometry_->mirrorZobrist(side, bitIndex);
     --empty_;
     Bitboard making = 0;
-    count<true>(side, bitIndex, windowCodes_.data(), balance_, threats_, making);
+    const std::int64_t effect = enter(side, bitIndex, making);
+    balance_ += Geometry::gainOf(effect);
+    // As in outlook(); the windows' codes now count the piece.
+    for (auto& cells : threats_) cells &= ~bit(bitIndex);
+    if (Geometry::makesThreat(effect))
+        threats_[static_cast<std::size_t>(side)] |= windowsCoded(bitIndex, geometry_->threatCode(side)) & ~occupied();
     // Only a move played keeps these: a move foreseen has no use for them.
     makings_[static_cast<std::size_t>(side)] |= making;
     for (auto& cells : makings_) cells &= ~occupied();
-}
-
-Position::Outlook Position::outlook(int bitIndex) const {
-    Outlook after{};
-    Bitboard making = 0;
-    count<false>(side_, bitIndex, nullptr, after.balance, after.threats, making);
-    if (side_ == 0) after.balance = -after.balance;
-    // The cell above the move's is playable next, unless the move filled the column.
-    after.playable = (playable() & ~bit(bitIndex)) | (bit(bitIndex + 1) & geometry_->board());
-    return after;
 }
 
 int Position::landingCell(int column) const {
@@ -186,38 +185,25 @@ void Position::undo(int bitIndex) {
         codes[window] = static_cast<std::uint8_t>(codes[window] - step);
 }
 
-template <bool kStore>
-void Position::count(int side, int bitIndex, std::uint8_t* codes, int& balanceAfter,
-                     std::array<Bitboard, 2>& threatsAfter, Bitboard& making) const {
+std::int64_t Position::enter(int side, int bitIndex, Bitboard& making) {
     // Locals throughout: the codes are bytes, and a store through a byte could be any member.
     const Geometry& geometry = *geometry_;
+    const std::int64_t* const effect = geometry.effect(side);
     const int step = side == 0 ? Geometry::kGreenCode : Geometry::kRedCode;
-    // The codes before the piece of the windows it leaves one or two pieces short: compared with
-    // the code as it is read, they spare the loop an addition.
-    const int threatBefore = geometry.threatCode(side) - step;
+    // The code before the piece of a window it leaves two pieces short: compared with the code as
+    // it is read, it spares the loop an addition.
     const int makingBefore = geometry.makingCode(side) - step;
-    const Bitboard occupied = this->occupied() | bit(bitIndex);
-    const int* const gain = geometry.gain(side).data();
-    const std::uint8_t* const current = windowCodes_.data();
-    int balance = balance_;
-    // The cell is no one's to win any more; a window this piece fills but for one cell makes
-    // that cell this side's. A window of the other side's that this piece enters had this cell
-    // as its gap, so it loses nothing more.
-    Bitboard gained = 0;
-    making = 0;
+    std::uint8_t* const codes = windowCodes_.data();
+    std::int64_t sum = 0;
+    Bitboard cells = 0;
     for (const int window : geometry.windowsThrough(bitIndex)) {
-        const int before = current[window];
-        balance += gain[before];
-        if constexpr (kStore) {
-            codes[window] = static_cast<std::uint8_t>(before + step);
-            if (before == makingBefore) making |= geometry.windowCells(window);
-        }
-        if (before == threatBefore) gained |= geometry.windowCells(window) & ~occupied;
+        const int before = codes[window];
+        sum += effect[before];
+        codes[window] = static_cast<std::uint8_t>(before + step);
+        if (before == makingBefore) cells |= geometry.windowCells(window);
     }
-    balanceAfter = balance;
-    threatsAfter = threats_;
-    for (auto& cells : threatsAfter) cells &= ~bit(bitIndex);
-    threatsAfter[static_cast<std::size_t>(side)] |= gained;
+    making = cells;
+    return sum;
 }
 
 }  // namespace engine

@@ -93,9 +93,8 @@ public:
     // The windows through a cell.
     std::span<const int> windowsThrough(int bitIndex) const {
         const auto cell = static_cast<std::size_t>(bitIndex);
-        return std::span<const int>(windowsThrough_)
-            .subspan(static_cast<std::size_t>(windowStart_[cell]),
-                     static_cast<std::size_t>(windowStart_[cell + 1] - windowStart_[cell]));
+        const int* const windows = windowsThrough_.data();
+        return {windows + windowStart_[cell], windows + windowStart_[cell + 1]};
     }
     // What one window is worth to a player with this many pieces in it and none of the other's,
     // by the weighing player's growth for its own windows.
@@ -110,8 +109,15 @@ public:
     static constexpr int kRedCode = kMaxLine + 1;
     static constexpr int kCodes = (kMaxLine + 1) * kRedCode;
     const std::array<int, kCodes>& worth() const { return worth_; }
-    // What a piece of one side adds to that worth in a window of each code.
-    const std::array<int, kCodes>& gain(int side) const { return gain_[static_cast<std::size_t>(side)]; }
+    // What a piece of one side does to a window of each code, as one number, so that a move's
+    // windows are added up in one sum: what the piece adds to the window's worth, from
+    // kEffectShift up, and below it one if the piece leaves the window one piece short of a line.
+    static constexpr int kEffectShift = 8;
+    static_assert(4 * kMaxLine < (1 << kEffectShift), "room for every window through a cell");
+    const std::int64_t* effect(int side) const { return effect_[static_cast<std::size_t>(side)].data(); }
+    // Of such a sum: the worth it adds, and whether it leaves any window one piece short.
+    static int gainOf(std::int64_t effect) { return static_cast<int>(effect >> kEffectShift); }
+    static bool makesThreat(std::int64_t effect) { return (effect & ((1 << kEffectShift) - 1)) != 0; }
     // The code of a window that one side fills but for one cell, with none of the other's.
     int threatCode(int side) const { return threatCode_[static_cast<std::size_t>(side)]; }
     // The code of a window that one side fills but for two cells, with none of the other's.
@@ -147,7 +153,8 @@ private:
     int weighingSide_ = 0;
     std::array<std::array<int, kMaxLine + 1>, 2> windowWeights_{};
     std::array<int, kCodes> worth_{};
-    std::array<std::array<int, kCodes>, 2> gain_{};
+    // On the heap, so that the loops over a cell's windows find a side's through one register.
+    std::array<std::vector<std::int64_t>, 2> effect_;
     std::array<std::array<std::uint64_t, kBits>, 2> zobrist_{};
     std::array<std::array<std::uint64_t, kBits>, 2> mirrorZobrist_{};
 };
@@ -207,13 +214,13 @@ public:
     }
 
 private:
-    // A piece added to the windows through its cell, their codes written to `codes` or only
-    // looked at: the balance after it, from Green's point of view, both sides' winning cells, and
-    // (when stored) the cells of the windows it leaves two pieces short. The results may be the
-    // position's own balance and cells.
-    template <bool kStore>
-    void count(int side, int bitIndex, std::uint8_t* codes, int& balanceAfter, std::array<Bitboard, 2>& threatsAfter,
-               Bitboard& making) const;
+    // What a piece of a side on a cell does to the windows through it, added up (see
+    // Geometry::effect): foreseen, or entered in their codes, with the cells of the windows it
+    // leaves two pieces short.
+    std::int64_t foresee(int side, int bitIndex) const;
+    std::int64_t enter(int side, int bitIndex, Bitboard& making);
+    // The cells of the windows through a cell whose code is this one.
+    Bitboard windowsCoded(int bitIndex, int code) const;
 
     const Geometry* geometry_;
     std::array<Bitboard, 2> pieces_{};
@@ -236,5 +243,43 @@ private:
     };
     std::array<Undo, Geometry::kMaxWidth * Geometry::kMaxHeight + 1> undos_{};
 };
+
+inline std::int64_t Position::foresee(int side, int bitIndex) const {
+    const std::int64_t* const effect = geometry_->effect(side);
+    const std::uint8_t* const codes = windowCodes_.data();
+    std::int64_t sum = 0;
+    for (const int window : geometry_->windowsThrough(bitIndex)) sum += effect[codes[window]];
+    return sum;
+}
+
+inline Bitboard Position::windowsCoded(int bitIndex, int code) const {
+    const std::uint8_t* const codes = windowCodes_.data();
+    Bitboard cells = 0;
+    for (const int window : geometry_->windowsThrough(bitIndex))
+        if (codes[window] == code) cells |= geometry_->windowCells(window);
+    return cells;
+}
+
+inline Position::Outlook Position::outlook(int bitIndex) const {
+    const Geometry& geometry = *geometry_;
+    const Bitboard cell = bit(bitIndex);
+    const std::int64_t effect = foresee(side_, bitIndex);
+    Outlook after{};
+    after.balance = balance_ + Geometry::gainOf(effect);
+    if (side_ == 0) after.balance = -after.balance;
+    // The cell is no one's to win any more; a window this piece fills but for one cell makes
+    // that cell this side's. A window of the other side's that this piece enters had this cell
+    // as its gap, so it loses nothing more.
+    after.threats = threats_;
+    for (auto& cells : after.threats) cells &= ~cell;
+    if (Geometry::makesThreat(effect)) {
+        const int step = side_ == 0 ? Geometry::kGreenCode : Geometry::kRedCode;
+        after.threats[static_cast<std::size_t>(side_)] |=
+            windowsCoded(bitIndex, geometry.threatCode(side_) - step) & ~(occupied() | cell);
+    }
+    // The cell above the move's is playable next, unless the move filled the column.
+    after.playable = (playable() & ~cell) | (bit(bitIndex + 1) & geometry.board());
+    return after;
+}
 
 }  // namespace engine
