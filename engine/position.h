@@ -205,6 +205,15 @@ public:
         Bitboard playable;
     };
     Outlook outlook(int bitIndex) const;
+    // The same as the side to move after the move sees it, which is how the search looks ahead:
+    // its own winning cells, and those of the side that made the move.
+    struct Reply {
+        int balance;
+        Bitboard ownWins;
+        Bitboard theirWins;
+        Bitboard playable;
+    };
+    Reply reply(int bitIndex) const;
     // Whether the position is its own mirror image, so that a move and its mirror are as good.
     // Its key and its mirror image's differ in all others but a few in billions, so that the
     // test costs a comparison in all but those few and the symmetric ones.
@@ -260,25 +269,29 @@ inline Bitboard Position::windowsCoded(int bitIndex, int code) const {
     return cells;
 }
 
-inline Position::Outlook Position::outlook(int bitIndex) const {
+inline Position::Reply Position::reply(int bitIndex) const {
     const Geometry& geometry = *geometry_;
     const Bitboard cell = bit(bitIndex);
     const std::int64_t effect = foresee(side_, bitIndex);
-    Outlook after{};
-    after.balance = balance_ + Geometry::gainOf(effect);
-    if (side_ == 0) after.balance = -after.balance;
+    const int balance = balance_ + Geometry::gainOf(effect);
     // The cell is no one's to win any more; a window this piece fills but for one cell makes
-    // that cell this side's. A window of the other side's that this piece enters had this cell
+    // that cell the mover's. A window of the other side's that this piece enters had this cell
     // as its gap, so it loses nothing more.
-    after.threats = threats_;
-    for (auto& cells : after.threats) cells &= ~cell;
+    Bitboard moverWins = threats_[static_cast<std::size_t>(side_)] & ~cell;
     if (Geometry::makesThreat(effect)) {
         const int step = side_ == 0 ? Geometry::kGreenCode : Geometry::kRedCode;
-        after.threats[static_cast<std::size_t>(side_)] |=
-            windowsCoded(bitIndex, geometry.threatCode(side_) - step) & ~(occupied() | cell);
+        moverWins |= windowsCoded(bitIndex, geometry.threatCode(side_) - step) & ~(occupied() | cell);
     }
     // The cell above the move's is playable next, unless the move filled the column.
-    after.playable = (playable() & ~cell) | (bit(bitIndex + 1) & geometry.board());
+    return {side_ == 0 ? -balance : balance, threats_[static_cast<std::size_t>(side_ ^ 1)] & ~cell, moverWins,
+            (playable() & ~cell) | (bit(bitIndex + 1) & geometry.board())};
+}
+
+inline Position::Outlook Position::outlook(int bitIndex) const {
+    const Reply reply = this->reply(bitIndex);
+    Outlook after{reply.balance, {}, reply.playable};
+    after.threats[static_cast<std::size_t>(side_)] = reply.theirWins;
+    after.threats[static_cast<std::size_t>(side_ ^ 1)] = reply.ownWins;
     return after;
 }
 

@@ -367,16 +367,14 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
 
 int Search::leaf(const Position& position, int cell) {
     if (!visit()) return 0;
-    const Geometry& geometry = position.geometry();
-    const Position::Outlook after = position.outlook(cell);
-    const auto mover = static_cast<std::size_t>(position.toMove() ^ 1);
-    const Bitboard ownWins = after.threats[mover];
-    const Bitboard theirWins = after.threats[mover ^ 1];
-    const Verdict verdict = judge(position.remaining() - 1, position.ply() + 1, after.playable, ownWins, theirWins);
+    const Position::Reply after = position.reply(cell);
+    const Verdict verdict =
+        judge(position.remaining() - 1, position.ply() + 1, after.playable, after.ownWins, after.theirWins);
     if (verdict.decided) return verdict.score;
-    const int side = static_cast<int>(mover);
-    return evaluate(geometry, {side, position.pieces(side), position.pieces(side ^ 1) | bit(cell), after.balance,
-                               ownWins, theirWins, after.playable, position.empty() - 1, position.remaining() - 1});
+    const int side = position.toMove() ^ 1;
+    return evaluate(position.geometry(),
+                    {side, position.pieces(side), position.pieces(side ^ 1) | bit(cell), after.balance, after.ownWins,
+                     after.theirWins, after.playable, position.empty() - 1, position.remaining() - 1});
 }
 
 std::vector<int> Search::rootMoves(const Position& position, const std::vector<int>& rootOrder) const {
