@@ -1,6 +1,8 @@
 #include "engine/evaluate.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstdint>
 
 namespace engine {
 
@@ -29,11 +31,21 @@ constexpr int kFillFactor = 8;
 constexpr int kRowsLineLength = 6;
 
 // A side has few winning cells, most often none: counted one by one they cost less than a
-// population count of 128 bits on a processor without the instruction for it.
+// population count of 128 bits on a processor without the instruction for it, and half a
+// bitboard at a time, each step costs a fraction of one over 128 bits.
+constexpr int kHalfBits = 64;
 int fewCells(Bitboard cells) {
     int count = 0;
-    for (; cells != 0; cells &= cells - 1) ++count;
+    for (auto half = static_cast<std::uint64_t>(cells); half != 0; half &= half - 1) ++count;
+    for (auto half = static_cast<std::uint64_t>(cells >> kHalfBits); half != 0; half &= half - 1) ++count;
     return count;
+}
+
+// The cells this many bits further down, for a shift shorter than half a bitboard: said so, the
+// shift takes two instructions instead of the seven of a shift that might cross the halves.
+Bitboard down(Bitboard cells, int shift) {
+    assert(shift >= 0 && shift < kHalfBits);
+    return cells >> (shift & (kHalfBits - 1));
 }
 
 // The cells above any of these in their columns; the spare bit above each column stops the run.
@@ -56,9 +68,9 @@ int lowestLineAcross(const Geometry& geometry, Bitboard cells, int rows) {
     const int line = geometry.winLength();
     const int across = geometry.bitIndex(1, 0);
     const auto runs = [&](int shift) {
-        const Bitboard pairs = cells & (cells >> shift);
-        const Bitboard fours = pairs & (pairs >> (2 * shift));
-        return fours & (fours >> ((line - kDoubledRun) * shift));
+        const Bitboard pairs = cells & down(cells, shift);
+        const Bitboard fours = pairs & down(pairs, 2 * shift);
+        return fours & down(fours, (line - kDoubledRun) * shift);
     };
     // A run up to the right begins at its lowest cell, the others at their highest.
     const Bitboard tops = runs(across) | (runs(across + 1) << (line - 1)) | runs(across - 1);
