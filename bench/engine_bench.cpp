@@ -12,7 +12,8 @@
 //                                                                a position, under callgrind
 //   dotrune_engine_bench spread [--games N] [--threads N]      Hard against ab:8 at lines 4 to 8
 //                        [--line L] [--pieces N] [--two-ply]     (N games in all, 1000 unless given;
-//                                                                 --two-ply: against ab:2)
+//                        [--show-losses]                         --two-ply: against ab:2; --show-losses:
+//                                                                 each lost game's moves)
 // --setting I and --pairing I play only the I-th setting or pairing, counted from 0 in the order
 // printed.
 
@@ -208,9 +209,16 @@ struct Score {
     int begunWins = 0;
 };
 
-// One game; returns 1 when `first` won, 0 for a draw, -1 when it lost.
+// Columns as the book writes them: 0 to 9, then a for 10.
+constexpr int kFirstLetterColumn = 10;
+char columnLetter(int column) {
+    return static_cast<char>(column < kFirstLetterColumn ? '0' + column : 'a' + column - kFirstLetterColumn);
+}
+
+// One game, its moves written to `moves` a column each; returns 1 when `first` won, 0 for a
+// draw, -1 when it lost.
 int playGame(const Setting& setting, const Pairing& pairing, bool firstIsGreen, std::uint64_t seed,
-             engine::Engine& engine, std::array<Times, kKindNames.size()>& times) {
+             engine::Engine& engine, std::array<Times, kKindNames.size()>& times, std::string& moves) {
     Situation s = opening(setting);
     std::uint64_t random = seed;
     const std::atomic<bool> stop = false;
@@ -240,6 +248,7 @@ int playGame(const Setting& setting, const Pairing& pairing, bool firstIsGreen, 
             t.nodes += thought.nodes;
             column = thought.column;
         }
+        moves += columnLetter(column);
         switch (play(s, column)) {
         case Outcome::Going:
             break;
@@ -258,9 +267,10 @@ double percentile(std::vector<double> values, double fraction) {
 }
 
 // A pairing's games over the threads, each thread with an engine of its own; the salt makes the
-// seeds of one pairing at one setting.
+// seeds of one pairing at one setting. With showLosses, each game the first player lost is
+// printed with its moves, to be replayed.
 Score playPairing(const Setting& setting, const Pairing& pairing, int games, int threads, std::uint64_t salt,
-                  std::array<Times, kKindNames.size()>& allTimes) {
+                  std::array<Times, kKindNames.size()>& allTimes, bool showLosses = false) {
     std::atomic<int> next = 0;
     std::mutex mutex;
     Score score;
@@ -273,7 +283,13 @@ Score playPairing(const Setting& setting, const Pairing& pairing, int games, int
             for (int game = next++; game < games; game = next++) {
                 const std::uint64_t seed = mix(salt ^ static_cast<std::uint64_t>(game));
                 const bool begins = game % 2 == 0;
-                const int result = playGame(setting, pairing, begins, seed, engine, times);
+                std::string moves;
+                const int result = playGame(setting, pairing, begins, seed, engine, times, moves);
+                if (showLosses && result < 0) {
+                    const std::lock_guard lock(mutex);
+                    std::printf("  lost game %d, %s began: %s\n", game, nameOf(begins ? pairing.first : pairing.second),
+                                moves.c_str());
+                }
                 (result > 0 ? local.wins : result < 0 ? local.losses : local.draws)++;
                 if (begins) {
                     ++local.begun;
@@ -511,8 +527,8 @@ void runLadder(int games, int threads, int onlyLine, int onlyPieces) {
 // where games are long enough to lose: lines 4 to 8 (or the line given) with 5, 20, 50 and
 // unlimited pieces, the games shared out evenly, colours alternated, each setting's seeds its
 // own. It prints Hard's losses at each setting and in all, how many of the games it began it
-// won, and its work and time a move over every game.
-void runSpread(int games, int threads, int onlyLine, int onlyPieces, Kind opponent) {
+// won, and its work and time a move over every game; with --show-losses, each lost game's moves.
+void runSpread(int games, int threads, int onlyLine, int onlyPieces, Kind opponent, bool showLosses) {
     constexpr std::array kSpreadLines{4, 5, 6, 7, 8};
     constexpr std::array kPieces{5, 20, 50, kUnlimited};
     const Pairing pairing{Kind::Hard, opponent};
@@ -531,7 +547,7 @@ void runSpread(int games, int threads, int onlyLine, int onlyPieces, Kind oppone
             const Setting setting{"", line, pieces};
             const std::uint64_t salt = (static_cast<std::uint64_t>(line) << 48) ^
                                        (static_cast<std::uint64_t>(pieces) << 40) ^ (std::uint64_t{5} << 32);
-            const Score score = playPairing(setting, pairing, perSetting, threads, salt, times);
+            const Score score = playPairing(setting, pairing, perSetting, threads, salt, times, showLosses);
             std::printf("%4d %6s | %14s | %4d | %d of %d\n", line,
                         pieces == kUnlimited ? "unl." : std::to_string(pieces).c_str(), figure(score).c_str(),
                         score.losses, score.begunWins, score.begun);
@@ -802,6 +818,7 @@ int main(int argc, char** argv) {
     bool instructions = false;
     bool spread = false;
     bool twoPly = false;
+    bool showLosses = false;
     bool gamesGiven = false;
     int onlySetting = -1;
     int onlyPairing = -1;
@@ -823,6 +840,8 @@ int main(int argc, char** argv) {
             spread = true;
         } else if (arg == "--two-ply") {
             twoPly = true;
+        } else if (arg == "--show-losses") {
+            showLosses = true;
         } else if (arg == "--quick") {
             games = 20;
             gamesGiven = true;
@@ -843,7 +862,7 @@ int main(int argc, char** argv) {
             std::fprintf(
                 stderr,
                 "usage: %s [bench | ladder | endgame | polls | instructions | spread] [--games N] [--threads N] "
-                "[--quick] [--setting I] [--pairing I] [--line L] [--pieces N] [--two-ply]\n",
+                "[--quick] [--setting I] [--pairing I] [--line L] [--pieces N] [--two-ply] [--show-losses]\n",
                 argv[0]);
             return 2;
         }
@@ -854,7 +873,7 @@ int main(int argc, char** argv) {
     }
     if (spread) {
         runSpread(gamesGiven ? games : kSpreadGames, threads, onlyLine, onlyPieces,
-                  twoPly ? Kind::TwoPly : Kind::AlphaBeta);
+                  twoPly ? Kind::TwoPly : Kind::AlphaBeta, showLosses);
         return 0;
     }
     if (endgame) {
