@@ -59,6 +59,8 @@ private slots:
     void aThreatAboveTheOtherSidesCountsNothing();
     void theRowsOfAThreatMatterOnlyWhenTheBoardFills();
     void theLowerLineOfTheRowsEachSideGetsCounts();
+    void theMoreLinesOfItsRowsASideKeepsTheBetter_data();
+    void theMoreLinesOfItsRowsASideKeepsTheBetter();
 };
 
 // Each row: a leaf, and one like it whose threats are worth less to the side to move.
@@ -107,6 +109,32 @@ void EvaluateTest::theLowerLineOfTheRowsEachSideGetsCounts() {
     const Leaf second{1, 0, 0, 0, 0, 0, geometry().bottom(), cells - 1, cells - 1};
     QVERIFY(engine::evaluate(geometry(), first) > 0);
     QVERIFY(engine::evaluate(geometry(), second) < 0);
+}
+
+// Each row: a leaf without threats, and one like it but for a piece on the top row, where the
+// lowest lines of both sides stay as they are: there, the piece of the first leaf breaks more of
+// the second player's lines along that row, or fewer. The side to move is the first player when
+// the empty cells are even.
+void EvaluateTest::theMoreLinesOfItsRowsASideKeepsTheBetter_data() {
+    QTest::addColumn<Leaf>("better");
+    QTest::addColumn<Leaf>("worse");
+    constexpr int kCentre = 5;
+    constexpr int kTop = 8;
+    const Bitboard centre = cell(kCentre, kTop);
+    const Bitboard edge = cell(0, kTop);
+    const Bitboard playable = geometry().bottom();
+    QTest::newRow("the first player's piece breaking more of the other's")
+        << Leaf{0, centre, 0, 0, 0, 0, playable, kEvenEmpty, kEvenEmpty}
+        << Leaf{0, edge, 0, 0, 0, 0, playable, kEvenEmpty, kEvenEmpty};
+    QTest::newRow("the first player's piece breaking fewer of the second's")
+        << Leaf{1, 0, edge, 0, 0, 0, playable, kOddEmpty, kOddEmpty}
+        << Leaf{1, 0, centre, 0, 0, 0, playable, kOddEmpty, kOddEmpty};
+}
+
+void EvaluateTest::theMoreLinesOfItsRowsASideKeepsTheBetter() {
+    QFETCH(Leaf, better);
+    QFETCH(Leaf, worse);
+    QVERIFY(engine::evaluate(geometry(), better) > engine::evaluate(geometry(), worse));
 }
 
 QTEST_APPLESS_MAIN(EvaluateTest)
