@@ -136,6 +136,27 @@ Position::Position(const Geometry& geometry)
       empty_(geometry.cells()),
       windowCodes_(static_cast<std::size_t>(geometry.windowCount())) {}
 
+inline std::int64_t Position::enter(int side, int bitIndex, Bitboard& making) {
+    // Locals throughout: the codes are bytes, and a store through a byte could be any member.
+    const Geometry& geometry = *geometry_;
+    const std::int64_t* const effect = geometry.effect(side);
+    const int step = side == 0 ? Geometry::kGreenCode : Geometry::kRedCode;
+    // The code before the piece of a window it leaves two pieces short: compared with the code as
+    // it is read, it spares the loop an addition.
+    const int makingBefore = geometry.makingCode(side) - step;
+    std::uint8_t* const codes = windowCodes_.data();
+    std::int64_t sum = 0;
+    Bitboard cells = 0;
+    for (const int window : geometry.windowsThrough(bitIndex)) {
+        const int before = codes[window];
+        sum += effect[before];
+        codes[window] = static_cast<std::uint8_t>(before + step);
+        if (before == makingBefore) cells |= geometry.windowCells(window);
+    }
+    making = cells;
+    return sum;
+}
+
 void Position::place(int side, int bitIndex) {
     pieces_[static_cast<std::size_t>(side)] |= bit(bitIndex);
     key_ ^= geometry_->zobrist(side, bitIndex);
@@ -144,7 +165,7 @@ void Position::place(int side, int bitIndex) {
     Bitboard making = 0;
     const std::int64_t effect = enter(side, bitIndex, making);
     balance_ += Geometry::gainOf(effect);
-    // As in outlook(); the windows' codes now count the piece.
+    // As in reply(); the windows' codes now count the piece.
     for (auto& cells : threats_) cells &= ~bit(bitIndex);
     if (Geometry::makesThreat(effect))
         threats_[static_cast<std::size_t>(side)] |= windowsCoded(bitIndex, geometry_->threatCode(side)) & ~occupied();
@@ -183,27 +204,6 @@ void Position::undo(int bitIndex) {
     std::uint8_t* const codes = windowCodes_.data();
     for (const int window : geometry_->windowsThrough(bitIndex))
         codes[window] = static_cast<std::uint8_t>(codes[window] - step);
-}
-
-std::int64_t Position::enter(int side, int bitIndex, Bitboard& making) {
-    // Locals throughout: the codes are bytes, and a store through a byte could be any member.
-    const Geometry& geometry = *geometry_;
-    const std::int64_t* const effect = geometry.effect(side);
-    const int step = side == 0 ? Geometry::kGreenCode : Geometry::kRedCode;
-    // The code before the piece of a window it leaves two pieces short: compared with the code as
-    // it is read, it spares the loop an addition.
-    const int makingBefore = geometry.makingCode(side) - step;
-    std::uint8_t* const codes = windowCodes_.data();
-    std::int64_t sum = 0;
-    Bitboard cells = 0;
-    for (const int window : geometry.windowsThrough(bitIndex)) {
-        const int before = codes[window];
-        sum += effect[before];
-        codes[window] = static_cast<std::uint8_t>(before + step);
-        if (before == makingBefore) cells |= geometry.windowCells(window);
-    }
-    making = cells;
-    return sum;
 }
 
 }  // namespace engine
