@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -270,21 +271,23 @@ inline Bitboard Position::windowsCoded(int bitIndex, int code) const {
 }
 
 inline Position::Reply Position::reply(int bitIndex) const {
+    assert((playable() & bit(bitIndex)) != 0);
     const Geometry& geometry = *geometry_;
-    const Bitboard cell = bit(bitIndex);
     const std::int64_t effect = foresee(side_, bitIndex);
     const int balance = balance_ + Geometry::gainOf(effect);
+    const Bitboard cell = bit(bitIndex);
+    const Bitboard occupiedAfter = occupied() | cell;
     // The cell is no one's to win any more; a window this piece fills but for one cell makes
     // that cell the mover's. A window of the other side's that this piece enters had this cell
     // as its gap, so it loses nothing more.
     Bitboard moverWins = threats_[static_cast<std::size_t>(side_)] & ~cell;
     if (Geometry::makesThreat(effect)) {
         const int step = side_ == 0 ? Geometry::kGreenCode : Geometry::kRedCode;
-        moverWins |= windowsCoded(bitIndex, geometry.threatCode(side_) - step) & ~(occupied() | cell);
+        moverWins |= windowsCoded(bitIndex, geometry.threatCode(side_) - step) & ~occupiedAfter;
     }
-    // The cell above the move's is playable next, unless the move filled the column.
+    // The playable cells as playable() gives them once the piece is there.
     return {side_ == 0 ? -balance : balance, threats_[static_cast<std::size_t>(side_ ^ 1)] & ~cell, moverWins,
-            (playable() & ~cell) | (bit(bitIndex + 1) & geometry.board())};
+            (occupiedAfter + geometry.bottom()) & geometry.board()};
 }
 
 inline Position::Outlook Position::outlook(int bitIndex) const {
