@@ -234,13 +234,15 @@ private:
 
     const Geometry* geometry_;
     std::array<Bitboard, 2> pieces_{};
+    // The counters apart from one another: side by side, the compiler packs their updates in a
+    // move and its undo into a vector register, which takes more instructions than it spares.
     int side_ = 0;
-    int remaining_ = 0;
-    int empty_ = 0;
-    int ply_ = 0;
     std::uint64_t key_ = 0;
+    int remaining_ = 0;
     std::uint64_t mirrorKey_ = 0;  // the key of the position's mirror image
-    int balance_ = 0;              // Green's windows' worth minus Red's
+    int empty_ = 0;
+    int balance_ = 0;  // Green's windows' worth minus Red's
+    int ply_ = 0;
     std::vector<std::uint8_t> windowCodes_;
     std::array<Bitboard, 2> threats_{};
     std::array<Bitboard, 2> makings_{};
