@@ -93,6 +93,12 @@ int lowestLineAcross(const Geometry& geometry, Bitboard cells, int rows, int* li
     return row;
 }
 
+// The rows whose cells the side to move gets as the board fills: worked out only where the
+// board fills, as a leaf that has threats seldom does.
+Bitboard ownRows(const Geometry& geometry, const Leaf& leaf) {
+    return leaf.empty % 2 == 0 ? geometry.oddRows() : geometry.board() & ~geometry.oddRows();
+}
+
 }  // namespace
 
 int evaluate(const Geometry& geometry, const Leaf& leaf) {
@@ -102,21 +108,19 @@ int evaluate(const Geometry& geometry, const Leaf& leaf) {
     const int shortByOne = geometry.winLength() - 1;
     const int ownWeight = geometry.windowWeight(leaf.side, shortByOne);
     const int theirWeight = geometry.windowWeight(leaf.side ^ 1, shortByOne);
-    // The rows whose cells the side to move gets as the board fills.
-    const Bitboard ownRows = leaf.empty % 2 == 0 ? geometry.oddRows() : geometry.board() & ~geometry.oddRows();
     if (!threats) {
         const Bitboard empty = geometry.board() & ~(leaf.ownPieces | leaf.theirPieces);
         const int none = geometry.height();
         int ownLines = 0;
         int theirLines = 0;
         const bool counted = geometry.winLength() == kLinesLineLength;
-        const int ownLine =
-            lowestLineAcross(geometry, leaf.ownPieces | (empty & ownRows), none, counted ? &ownLines : nullptr);
+        const int ownLine = lowestLineAcross(geometry, leaf.ownPieces | (empty & ownRows(geometry, leaf)), none,
+                                             counted ? &ownLines : nullptr);
         // Of the other side's line it matters only whether there is one and whether it is lower
         // than, as low as or higher than the side to move's: the row above stands for any higher.
         const int theirRows = ownLine < none ? std::min(ownLine + 1, none - 1) : 0;
-        const int theirLine = lowestLineAcross(geometry, leaf.theirPieces | (empty & ~ownRows), theirRows,
-                                               counted ? &theirLines : nullptr);
+        const int theirLine = lowestLineAcross(geometry, leaf.theirPieces | (empty & ~ownRows(geometry, leaf)),
+                                               theirRows, counted ? &theirLines : nullptr);
         const int lower = ownLine < theirLine ? ownWeight : theirLine < ownLine ? -theirWeight : 0;
         return leaf.balance + kLinesWeight * (ownLines - theirLines) +
                kFillFactor * ((ownLine < none ? ownWeight : 0) - (theirLine < none ? theirWeight : 0) + lower);
@@ -133,8 +137,8 @@ int evaluate(const Geometry& geometry, const Leaf& leaf) {
                       weigh(kStackFactor, own & (own << 1), theirs & (theirs << 1));
     if (!fills) return score;
     const Bitboard pending = ~leaf.playable;
-    const Bitboard ownRight = own & pending & ownRows;
-    const Bitboard theirRight = theirs & pending & ~ownRows;
+    const Bitboard ownRight = own & pending & ownRows(geometry, leaf);
+    const Bitboard theirRight = theirs & pending & ~ownRows(geometry, leaf);
     return score +
            weigh(kParityFactor, ownRight & ~above(geometry, theirRight), theirRight & ~above(geometry, ownRight));
 }
