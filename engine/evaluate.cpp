@@ -133,8 +133,12 @@ int evaluate(const Geometry& geometry, const Leaf& leaf) {
     // gives the other the cell, and neither side fills it but to block.
     const Bitboard own = leaf.ownWins & ~(leaf.theirWins << 1);
     const Bitboard theirs = leaf.theirWins & ~(leaf.ownWins << 1);
-    const int score = leaf.balance + weigh(kThreatFactor, own, theirs) +
-                      weigh(kStackFactor, own & (own << 1), theirs & (theirs << 1));
+    // Stacked threats take two of a side's, and most often it has fewer.
+    const auto stacks = [](Bitboard wins, int count) { return count > 1 ? fewCells(wins & (wins << 1)) : 0; };
+    const int ownCount = fewCells(own);
+    const int theirCount = fewCells(theirs);
+    const int score = leaf.balance + kThreatFactor * (ownWeight * ownCount - theirWeight * theirCount) +
+                      kStackFactor * (ownWeight * stacks(own, ownCount) - theirWeight * stacks(theirs, theirCount));
     if (!fills) return score;
     const Bitboard pending = ~leaf.playable;
     const Bitboard ownRight = own & pending & ownRows(geometry, leaf);
