@@ -81,16 +81,25 @@ int lowestLineAcross(const Geometry& geometry, Bitboard cells, int rows, int* li
         const Bitboard fours = pairs & down(pairs, 2 * shift);
         return fours & down(fours, (line - kDoubledRun) * shift);
     };
+    // The lowest row of these tops below `below`, or `below`.
+    const auto lowest = [&](Bitboard tops, int below) {
+        int row = 0;
+        for (Bitboard rowCells = geometry.bottom(); row < below && (tops & rowCells) == 0; rowCells <<= 1) ++row;
+        return row;
+    };
+    // A diagonal line spans as many rows as it has cells, so that its top is no lower than the
+    // row of that number: where a line along a row is that low, the diagonals need not be sought,
+    // unless the lines are counted.
     const Bitboard along = runs(across);
+    const int row = lowest(along, rows);
+    if (lines == nullptr && along != 0 && row <= line - 1) return row;
     const Bitboard rising = runs(across + 1);
     const Bitboard falling = runs(across - 1);
     if (lines != nullptr) *lines = popcount(along) + popcount(rising) + popcount(falling);
-    // A run up to the right begins at its lowest cell, the others at their highest.
-    const Bitboard tops = along | (rising << (line - 1)) | falling;
-    if (tops == 0) return geometry.height();
-    int row = 0;
-    for (Bitboard rowCells = geometry.bottom(); row < rows && (tops & rowCells) == 0; rowCells <<= 1) ++row;
-    return row;
+    // A run up to the right begins at its lowest cell, one down to the right at its highest.
+    const Bitboard diagonal = (rising << (line - 1)) | falling;
+    if ((along | diagonal) == 0) return geometry.height();
+    return lowest(diagonal, row);
 }
 
 // The rows whose cells the side to move gets as the board fills: worked out only where the
