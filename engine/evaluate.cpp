@@ -33,9 +33,14 @@ constexpr int kFillFactor = 8;
 // Longer lines are fewer on the rows, and at seven the count lost Hard a game of 50 and won none.
 constexpr int kLinesWeight = 32;
 constexpr int kLinesLineLength = 6;
-// The rows count from a line of six: at a line of five Hard lost more games to a plain
-// alpha-beta player eight plies deep with them than without (7 of 20 against 2, unlimited
-// pieces), at six and seven far fewer (3 of 20 against 9, none against 6).
+// The rows of threats count from a line of five; the lines to come from a line of six: at a
+// line of five a line of either side's rows is there from the first moves on, long before the
+// other side has lost the cells to block it. Against a plain alpha-beta player eight plies deep
+// at a line of five, with 50 and with unlimited pieces, Hard lost 2 of 80 games with the
+// threats' rows where it lost 7 without them, and 17 of 40 (50 pieces) with the lines as well.
+// At six and seven the lines cost far fewer games (3 of 20 against 9, unlimited pieces, none
+// against 6).
+constexpr int kThreatRowsLineLength = 5;
 constexpr int kRowsLineLength = 6;
 
 // A side has few winning cells, most often none: counted one by one they cost less than a
@@ -111,7 +116,9 @@ Bitboard ownRows(const Geometry& geometry, const Leaf& leaf) {
 }  // namespace
 
 int evaluate(const Geometry& geometry, const Leaf& leaf) {
-    const bool fills = leaf.remaining >= leaf.empty && geometry.winLength() >= kRowsLineLength;
+    const bool boardFills = leaf.remaining >= leaf.empty;
+    const bool fills = boardFills && geometry.winLength() >= kRowsLineLength;
+    const bool threatRows = boardFills && geometry.winLength() >= kThreatRowsLineLength;
     const bool threats = (leaf.ownWins | leaf.theirWins) != 0;
     if (!threats && !fills) return leaf.balance;
     const int shortByOne = geometry.winLength() - 1;
@@ -148,7 +155,7 @@ int evaluate(const Geometry& geometry, const Leaf& leaf) {
     const int theirCount = fewCells(theirs);
     const int score = leaf.balance + kThreatFactor * (ownWeight * ownCount - theirWeight * theirCount) +
                       kStackFactor * (ownWeight * stacks(own, ownCount) - theirWeight * stacks(theirs, theirCount));
-    if (!fills) return score;
+    if (!threatRows) return score;
     const Bitboard pending = ~leaf.playable;
     const Bitboard ownRight = own & pending & ownRows(geometry, leaf);
     const Bitboard theirRight = theirs & pending & ~ownRows(geometry, leaf);

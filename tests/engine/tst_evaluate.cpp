@@ -61,6 +61,9 @@ private slots:
     void theLowerLineOfTheRowsEachSideGetsCounts();
     void theMoreLinesOfItsRowsASideKeepsTheBetter_data();
     void theMoreLinesOfItsRowsASideKeepsTheBetter();
+    void theRowsOfAThreatCountFromALineOfFive_data();
+    void theRowsOfAThreatCountFromALineOfFive();
+    void linesToComeCountFromALineOfSix();
 };
 
 // Each row: a leaf, and one like it whose threats are worth less to the side to move.
@@ -135,6 +138,35 @@ void EvaluateTest::theMoreLinesOfItsRowsASideKeepsTheBetter() {
     QFETCH(Leaf, better);
     QFETCH(Leaf, worse);
     QVERIFY(engine::evaluate(geometry(), better) > engine::evaluate(geometry(), worse));
+}
+
+void EvaluateTest::theRowsOfAThreatCountFromALineOfFive_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("counts");
+    QTest::newRow("line 4") << 4 << false;
+    QTest::newRow("line 5") << 5 << true;
+}
+
+// The first player's threat on an odd row against the same on an even row, as the board fills.
+void EvaluateTest::theRowsOfAThreatCountFromALineOfFive() {
+    QFETCH(int, line);
+    QFETCH(bool, counts);
+    const Geometry board(geometry().width(), geometry().height(), line);
+    const int odd = engine::evaluate(board, filling(cell(kColumn, 3), 0, kEvenEmpty));
+    const int even = engine::evaluate(board, filling(cell(kColumn, 4), 0, kEvenEmpty));
+    if (counts)
+        QVERIFY(odd > even);
+    else
+        QCOMPARE(odd, even);
+}
+
+// At a line of five the first player's lines along the bottom row are no sign of a game to come:
+// the other side has every cell of them still to take.
+void EvaluateTest::linesToComeCountFromALineOfSix() {
+    constexpr int kShorterLine = kLine - 1;
+    const Geometry board(geometry().width(), geometry().height(), kShorterLine);
+    const int cells = board.cells();
+    QCOMPARE(engine::evaluate(board, {0, 0, 0, 0, 0, 0, board.bottom(), cells, cells}), 0);
 }
 
 QTEST_APPLESS_MAIN(EvaluateTest)
