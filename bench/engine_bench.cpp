@@ -8,6 +8,8 @@
 //                        [--line L] [--pieces N]                 (N 0 for unlimited pieces)
 //   dotrune_engine_bench endgame [--games N] [--threads N]     the table kept between moves
 //   dotrune_engine_bench polls [--games N]                      the longest gap between stop checks
+//   dotrune_engine_bench exact [--games N] [--threads N]       the work of solving the rest of a game
+//                        [--line L] [--pieces N]                 exactly, by the moves left
 //   dotrune_engine_bench instructions                          the fixed positions' instructions
 //                                                                a position, under callgrind
 //   dotrune_engine_bench spread [--games N] [--threads N]      Hard against ab:8 at lines 4 to 8
@@ -38,9 +40,11 @@
 #include <vector>
 
 #include "bench/outside_player.h"
+#include "engine/book.h"
 #include "engine/engine.h"
 #include "engine/position.h"
 #include "engine/search.h"
+#include "engine/situation.h"
 
 namespace {
 
@@ -666,9 +670,9 @@ EndgameWork endgameGame(const Setting& setting, bool hardIsGreen, std::uint64_t 
         if ((s.toMove == Player::Green) == hardIsGreen) {
             const engine::Thought thought = warmed.choose(s, Level::Hard, random, stop);
             column = thought.column;
-            const auto empty = std::count(s.cells.begin(), s.cells.end(), Cell::Empty);
-            const auto remaining = s.unlimited ? empty : std::min<decltype(empty)>(empty, s.greenLeft + s.redLeft);
-            if (remaining <= engine::kExactMoves) {
+            const engine::Geometry geometry(kColumns, kRows, s.winLength);
+            const engine::Position position = engine::positionOf(s, geometry);
+            if (engine::exactlySolvable(position)) {
                 engine::Engine fresh;
                 const engine::Thought again = fresh.choose(s, Level::Hard, random, stop);
                 ++work.moves;
@@ -684,8 +688,8 @@ EndgameWork endgameGame(const Setting& setting, bool hardIsGreen, std::uint64_t 
 }
 
 void runEndgame(int games, int threads) {
-    std::printf("Endgame: Hard against ab:8, %d games a setting, %d threads; Hard's moves within %d of the end\n",
-                games, threads, engine::kExactMoves);
+    std::printf("Endgame: Hard against ab:8, %d games a setting, %d threads; Hard's moves solved exactly\n", games,
+                threads);
     constexpr std::array kEndgameSettings{Setting{"default (line 4, 20 pieces)", 4, 20},
                                           Setting{"unlimited pieces", 4, kUnlimited}};
     for (const Setting& setting : kEndgameSettings) {
@@ -714,6 +718,105 @@ void runEndgame(int games, int threads) {
             static_cast<unsigned long long>(total.fresh),
             total.fresh > 0 ? 100.0 * (1.0 - static_cast<double>(total.warmed) / static_cast<double>(total.fresh))
                             : 0.0);
+    }
+}
+
+// The work of solving the rest of a game exactly, as Hard does near its end, from a table that
+// holds nothing: ab:8 plays itself from random first moves at every line length and number of
+// pieces, and every position
+// of its games with between kFewestExactMoves and kMostExactMoves moves left is solved by a fresh
+// search (choosing among equal moves, within the soft budget, is left out). The most positions that a solve
+// took, by the line length and the moves left, tell how many moves left Hard can solve within its
+// budget wherever the game went. A solve is given up at kExactCap positions.
+// The outside player chooses alike from alike positions: the first moves are random, so that the
+// games go their own ways.
+constexpr int kExactRandomPlies = 6;
+constexpr int kFewestExactMoves = 10;
+constexpr int kMostExactMoves = 30;
+constexpr std::uint64_t kExactCap = 20'000'000;
+constexpr std::array kExactLines{3, 4, 5, 6, 7, 8};
+constexpr std::array kExactPieces{5, 20, 50, kUnlimited};
+constexpr int kExactMoveCount = kMostExactMoves - kFewestExactMoves + 1;
+using ExactRow = std::array<std::uint64_t, kExactMoveCount>;  // the most positions by the moves left
+
+ExactRow exactGame(const Setting& setting, std::uint64_t seed) {
+    Situation s = opening(setting);
+    std::uint64_t random = seed;
+    const std::atomic<bool> stop = false;
+    ExactRow most{};
+    engine::Limits limits = engine::hardLimits();
+    limits.hard = std::chrono::nanoseconds::max();
+    limits.exactNodes = kExactCap;
+    // Choosing among equal moves has its own budget; it is not counted.
+    limits.softNodes = 0;
+    limits.nodes = kExactCap;
+    const engine::Geometry geometry(kColumns, kRows, setting.winLength);
+    std::vector<Situation> positions;
+    for (int ply = 0;; ++ply) {
+        const int moves = engine::positionOf(s, geometry).remaining();
+        if (moves >= kFewestExactMoves && moves <= kMostExactMoves) positions.push_back(s);
+        random = mix(random);
+        const int column =
+            ply < kExactRandomPlies ? randomColumn(s, random) : outside::alphaBetaColumn(s, kAlphaBetaDepth, random);
+        if (play(s, column) != Outcome::Going) break;
+    }
+    // The nearest the end first: once one is over the cap, those further from it would be too.
+    for (auto p = positions.rbegin(); p != positions.rend(); ++p) {
+        engine::Position position = engine::positionOf(*p, geometry);
+        engine::Search fresh(engine::steadyClock());
+        fresh.solveRest(position, limits, stop, geometry.centreFirst());
+        auto& cell = most[static_cast<std::size_t>(position.remaining() - kFewestExactMoves)];
+        cell = std::max(cell, fresh.nodes());
+        if (fresh.nodes() >= kExactCap) break;
+    }
+    return most;
+}
+
+void runExact(int games, int threads, int onlyLine, int onlyPieces) {
+    std::printf(
+        "Exact: ab:8 against itself from random first moves, %d games a setting, %d threads; the most positions "
+        "(thousands) that a fresh "
+        "search took to solve the rest of the game, by the moves left (\">cap\": over %llu)\n",
+        games, threads, static_cast<unsigned long long>(kExactCap));
+    std::string heading = "line pieces |";
+    for (int moves = kFewestExactMoves; moves <= kMostExactMoves; ++moves) heading += cellOf(" %6d", moves);
+    std::printf("%s\n", heading.c_str());
+    const auto printLine = [](const std::string& label, const ExactRow& row) {
+        std::string line = label + " |";
+        for (const std::uint64_t nodes : row)
+            line += nodes == 0           ? std::string("      -")
+                    : nodes >= kExactCap ? std::string("   >cap")
+                                         : cellOf(" %6llu", static_cast<unsigned long long>(nodes / 1000));
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    };
+    for (const int line : kExactLines) {
+        if (onlyLine >= 0 && line != onlyLine) continue;
+        ExactRow lineMost{};
+        for (const int pieces : kExactPieces) {
+            if (onlyPieces >= 0 && pieces != onlyPieces) continue;
+            const Setting setting{"", line, pieces};
+            std::atomic<int> next = 0;
+            std::mutex mutex;
+            ExactRow most{};
+            std::vector<std::thread> workers;
+            for (int t = 0; t < threads; ++t) {
+                workers.emplace_back([&] {
+                    for (int game = next++; game < games; game = next++) {
+                        const std::uint64_t seed =
+                            mix((static_cast<std::uint64_t>(line) << 48) ^ (static_cast<std::uint64_t>(pieces) << 40) ^
+                                static_cast<std::uint64_t>(game));
+                        const ExactRow row = exactGame(setting, seed);
+                        const std::lock_guard lock(mutex);
+                        for (std::size_t i = 0; i < row.size(); ++i) most[i] = std::max(most[i], row[i]);
+                    }
+                });
+            }
+            for (auto& worker : workers) worker.join();
+            printLine(cellOf("%4d %6s", line, pieces == kUnlimited ? "unl." : std::to_string(pieces).c_str()), most);
+            for (std::size_t i = 0; i < most.size(); ++i) lineMost[i] = std::max(lineMost[i], most[i]);
+        }
+        printLine(cellOf("%4d %6s", line, "all"), lineMost);
     }
 }
 
@@ -803,6 +906,8 @@ int runInstructions() {
 
 // Each of Hard's games takes some seconds on one thread.
 constexpr int kPollGames = 10;
+// Enough games at each setting that the hardest endgames show, in a few minutes on three threads.
+constexpr int kExactGames = 8;
 // Enough games that a loss in one in a few hundred shows.
 constexpr int kSpreadGames = 1000;
 
@@ -815,6 +920,7 @@ int main(int argc, char** argv) {
     bool ladder = false;
     bool endgame = false;
     bool polls = false;
+    bool exact = false;
     bool instructions = false;
     bool spread = false;
     bool twoPly = false;
@@ -834,6 +940,8 @@ int main(int argc, char** argv) {
             endgame = true;
         } else if (arg == "polls") {
             polls = true;
+        } else if (arg == "exact") {
+            exact = true;
         } else if (arg == "instructions") {
             instructions = true;
         } else if (arg == "spread") {
@@ -859,11 +967,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--threads" && i + 1 < argc) {
             threads = std::max(1, std::atoi(argv[++i]));
         } else {
-            std::fprintf(
-                stderr,
-                "usage: %s [bench | ladder | endgame | polls | instructions | spread] [--games N] [--threads N] "
-                "[--quick] [--setting I] [--pairing I] [--line L] [--pieces N] [--two-ply] [--show-losses]\n",
-                argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [bench | ladder | endgame | polls | exact | instructions | spread] [--games N] "
+                         "[--threads N] [--quick] [--setting I] [--pairing I] [--line L] [--pieces N] [--two-ply] "
+                         "[--show-losses]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -882,6 +990,10 @@ int main(int argc, char** argv) {
     }
     if (polls) {
         runPolls(gamesGiven ? games : kPollGames);
+        return 0;
+    }
+    if (exact) {
+        runExact(gamesGiven ? games : kExactGames, threads, onlyLine, onlyPieces);
         return 0;
     }
     if (instructions) return runInstructions();

@@ -18,6 +18,10 @@ constexpr std::uint64_t kHardSoftNodes = 1'500'000;
 constexpr std::uint64_t kHardNodes = 6'000'000;
 // Where the rest of the game may be solved, it tries that first, with a share of the budget.
 constexpr std::uint64_t kHardSolveNodes = 1'000'000;
+// Near the end the whole rest of the game is searched, and then which of the equal moves leaves
+// the most chances to go wrong within the soft budget: both within the budget.
+constexpr std::uint64_t kHardExactNodes = kHardNodes - kHardSoftNodes;
+static_assert(kHardExactNodes >= kExactShare, "Hard searches the whole rest of the game where it may");
 constexpr auto kHardSafetyLimit = 3s;
 // The book was made offline, with this many times each budget and no clock.
 constexpr std::uint64_t kBookBudgetFactor = 4;
@@ -33,7 +37,11 @@ int columnOf(char c) { return c >= 'a' ? c - 'a' + kFirstLetterColumn : c - '0';
 }  // namespace
 
 Limits hardLimits() {
-    return {kMaxPly, std::chrono::nanoseconds::max(), kHardSafetyLimit, kHardSoftNodes, kHardNodes, kHardSolveNodes};
+    return {.hard = kHardSafetyLimit,
+            .softNodes = kHardSoftNodes,
+            .nodes = kHardNodes,
+            .solveNodes = kHardSolveNodes,
+            .exactNodes = kHardExactNodes};
 }
 
 Limits bookLimits() {
@@ -42,7 +50,8 @@ Limits bookLimits() {
             std::chrono::nanoseconds::max(),
             kBookBudgetFactor * kHardSoftNodes,
             kBookBudgetFactor * kHardNodes,
-            kBookBudgetFactor * kHardSolveNodes};
+            kBookBudgetFactor * kHardSolveNodes,
+            kBookBudgetFactor * kHardExactNodes};
 }
 
 Bitboard bookCode(const Position& position, bool& mirrored) {

@@ -63,6 +63,21 @@ Verdict judge(int remaining, int ply, Bitboard playable, Bitboard ownWins, Bitbo
 // The most moves left in a game that the search tries to solve before deepening: beyond them a
 // solve seldom ends within its budget.
 constexpr int kSolvableMoves = 32;
+// Where think() solves the rest of the game exactly, by the line length from the shortest: the
+// most moves left on an open board, and the most empty cells on one that fills up before the
+// pieces run out, where a solve ends sooner. Measured by `dotrune_engine_bench exact`, which
+// solves the positions of games of an outside alpha-beta player against itself from random first
+// moves, from a table that holds nothing: within these bounds no solve took more than 0.9 M
+// positions (line 4, 14 moves left), a third of kExactShare; a move or a cell more took 1.0 M to
+// 2.0 M. The work grows two or three times with each move more. At a line of 3 no game lasted
+// long enough to be measured; the bounds are those of a line of 4, where wins are farther off.
+struct ExactReach {
+    int openMoves;
+    int fillingCells;
+};
+constexpr int kShortestLine = 3;
+constexpr std::array kExactReach{ExactReach{14, 30}, ExactReach{14, 30}, ExactReach{12, 22},
+                                 ExactReach{12, 19}, ExactReach{12, 20}, ExactReach{12, 19}};
 // The fewest moves left in a position that the endgame table keeps: the table is small, and an
 // endgame shorter than this is searched again in less than it would take the room of a longer.
 constexpr int kEndgameMoves = 8;
@@ -407,8 +422,26 @@ int Search::searchChild(Position& position, int cell, int depth, int alpha, int 
     return score;
 }
 
+bool exactlySolvable(const Position& position) {
+    const auto line = static_cast<std::size_t>(position.geometry().winLength() - kShortestLine);
+    if (line >= kExactReach.size()) return false;
+    const ExactReach& reach = kExactReach[line];
+    return position.remaining() <= reach.openMoves || position.empty() <= reach.fillingCells;
+}
+
 RootResult Search::think(Position& position, const Limits& limits, const std::atomic<bool>& stop,
                          const std::vector<int>& rootOrder) {
+    const bool exact = limits.depth >= position.remaining() && limits.nodes >= kExactShare && exactlySolvable(position);
+    return searchRoot(position, limits, stop, rootOrder, exact);
+}
+
+RootResult Search::solveRest(Position& position, const Limits& limits, const std::atomic<bool>& stop,
+                             const std::vector<int>& rootOrder) {
+    return searchRoot(position, limits, stop, rootOrder, true);
+}
+
+RootResult Search::searchRoot(Position& position, const Limits& limits, const std::atomic<bool>& stop,
+                              const std::vector<int>& rootOrder, bool exact) {
     prepare(&stop, limits);
     RootResult result;
     std::vector<int> cells = rootMoves(position, rootOrder);
@@ -428,8 +461,7 @@ RootResult Search::think(Position& position, const Limits& limits, const std::at
     }
 
     // Near the end the rest of the game is searched whole, every move perfectly.
-    if (limits.depth >= position.remaining() && position.remaining() <= kExactMoves) {
-        solveExactly(position, cells, limits.softNodes, result);
+    if (exact && (solveExactly(position, cells, limits, result) || aborted_)) {
         result.cell = result.equals.front();
         return symmetric ? withMirrors(result, geometry) : result;
     }
@@ -514,36 +546,57 @@ void Search::winsAndDraws(Position& position, const std::vector<int>& cells, std
     }
 }
 
-void Search::solveExactly(Position& position, std::vector<int>& cells, std::uint64_t budget, RootResult& result) {
-    nodeLimit_ = std::numeric_limits<std::uint64_t>::max();
+bool Search::solveExactly(Position& position, std::vector<int>& cells, const Limits& limits, RootResult& result) {
+    nodeLimit_ = limits.exactNodes;
     endgameUse_ = Endgame::Consult;
     std::vector<int> wins;
     std::vector<int> draws;
     winsAndDraws(position, cells, wins, draws);
-    if (aborted_) return;
     const int depth = position.remaining();
-    if (!wins.empty()) {
-        result.equals = wins;
-        result.score = kProven;
-    } else if (!draws.empty()) {
-        result.equals = draws;
-        result.score = 0;
-    } else if (!iterate(position, cells, depth, result)) {
-        // Every move loses: the equals are those that lose latest.
-        return;
+    if (!aborted_) {
+        if (!wins.empty()) {
+            result.equals = wins;
+            result.score = kProven;
+        } else if (!draws.empty()) {
+            result.equals = draws;
+            result.score = 0;
+        } else {
+            // Every move loses: the equals are those that lose latest.
+            iterate(position, cells, depth, result);
+        }
+    }
+    if (aborted_) {
+        // Stopped, or out of time: no search goes on.
+        if (nodes_ < limits.exactNodes) return false;
+        // Over its share: the budgeted search decides, from where a fresh one would start it and
+        // with as much of the budget left, as the share ends at a poll. Whether a solve comes
+        // here must not depend on what the endgame table holds: the table only saves work, and
+        // exactlySolvable() keeps a solve from an empty table to a third of the share, so that
+        // none comes here at all. A position that took more than the share from an empty table
+        // and less from a fuller one would be played apart: the margin is there against it.
+        table_.clear();
+        killers_ = {};
+        history_ = {};
+        aborted_ = false;
+        nodeLimit_ = limits.nodes;
+        endgameUse_ = Endgame::Record;
+        return false;
     }
     result.depth = depth;
     result.exact = true;
-    if (!wins.empty() || result.equals.size() == 1) return;
+    if (!wins.empty() || result.equals.size() == 1) return true;
 
     // Which of the moves equally good gives the other side the most chances to go wrong is no
     // fact of the game but of a search within a budget, so it is searched as if nothing had been
-    // searched before.
+    // searched before: with the table cleared and its positions counted from nought, so that it is
+    // abandoned at the same position however long the solve took.
     table_.clear();
     killers_ = {};
     history_ = {};
     endgameUse_ = Endgame::Record;
-    nodeLimit_ = budget < nodeLimit_ - nodes_ ? nodes_ + budget : nodeLimit_;
+    const std::uint64_t solved = nodes_;
+    nodes_ = 0;
+    nodeLimit_ = limits.softNodes;
     if (result.score == 0) {
         std::vector<int> traps = mostTraps(position, result.equals);
         if (!aborted_ && !traps.empty()) result.equals = std::move(traps);
@@ -551,6 +604,8 @@ void Search::solveExactly(Position& position, std::vector<int>& cells, std::uint
         const int cell = mostChances(position, result.equals, depth);
         if (!aborted_) result.equals = {cell};
     }
+    nodes_ += solved;
+    return true;
 }
 
 bool Search::solveRoot(Position& position, const std::vector<int>& cells, std::uint64_t budget, RootResult& result) {

@@ -20,10 +20,14 @@ inline constexpr int kMaxPly = 128;
 inline constexpr int kProven = kWin - kMaxPly;
 inline bool isProven(int score) { return score >= kProven || score <= -kProven; }
 
-// The most moves left in a game whose whole rest Hard searches with no budget but the safety
-// clock: from any of them, however it was searched before, the search ends well within the
-// budget, and the same position gets the same answer.
-inline constexpr int kExactMoves = 16;
+// Whether think() searches the whole rest of the game exactly, known from the position alone: from
+// any such position, however it was searched before, the search ends well within Hard's budget,
+// and the same position gets the same answer.
+bool exactlySolvable(const Position& position);
+// The least budget with which think() searches the whole rest of the game where it may: a few
+// times the most that the search took from those positions, from a table that holds nothing. A
+// search with less, which could not be sure to end it, searches within its budget instead.
+inline constexpr std::uint64_t kExactShare = 3'000'000;
 
 // Positions searched before, by their key: a fixed-size table of buckets of two entries, one
 // kept for the deepest search of the positions that share it, one for the newest. Entries of an
@@ -110,6 +114,9 @@ struct Limits {
     // The share of the budget that solving the rest of the game may take before deepening; the
     // soft budget counts from the end of it.
     std::uint64_t solveNodes = std::numeric_limits<std::uint64_t>::max();
+    // The most that searching the whole rest of the game near its end may take; beyond it the
+    // budgeted search decides, as if that had not been tried.
+    std::uint64_t exactNodes = std::numeric_limits<std::uint64_t>::max();
 };
 
 struct RootResult {
@@ -132,6 +139,10 @@ public:
     // order given first (the rest of the ordering breaks ties the same way every time).
     RootResult think(Position& position, const Limits& limits, const std::atomic<bool>& stop,
                      const std::vector<int>& rootOrder);
+    // The whole rest of the game searched exactly, as think() searches it near the end, whatever
+    // the moves left.
+    RootResult solveRest(Position& position, const Limits& limits, const std::atomic<bool>& stop,
+                         const std::vector<int>& rootOrder);
     // Each of the root's moves (as think() would choose among them) with its score at this depth,
     // for a caller that chooses by more than the score. A search cut short by its limits or the
     // stop flag returns the moves it finished, and at least one.
@@ -171,11 +182,15 @@ private:
     // end of the game by null windows about a draw.
     void winsAndDraws(Position& position, const std::vector<int>& cells, std::vector<int>& wins,
                       std::vector<int>& draws);
-    // The whole rest of the game searched without a budget, with the endgame table: the moves
-    // that win, or those that draw, or those that lose latest, each a fact of the game whatever
-    // was searched before; then, within the budget, of the draws those with the most traps, or of
-    // the losses the one with the most chances.
-    void solveExactly(Position& position, std::vector<int>& cells, std::uint64_t budget, RootResult& result);
+    // think() and solveRest(): the rest of the game searched exactly when `exact` says so, else
+    // by the budgeted search.
+    RootResult searchRoot(Position& position, const Limits& limits, const std::atomic<bool>& stop,
+                          const std::vector<int>& rootOrder, bool exact);
+    // The whole rest of the game searched within limits.exactNodes, with the endgame table: the
+    // moves that win, or those that draw, or those that lose latest, each a fact of the game
+    // whatever was searched before; then, within the soft budget, of the draws those with the most
+    // traps, or of the losses the one with the most chances. False when it is over exactNodes.
+    bool solveExactly(Position& position, std::vector<int>& cells, const Limits& limits, RootResult& result);
     // One iteration of deepening over the root's moves: the best so far into result, the best
     // of this iteration first among the cells. False once the search is abandoned.
     bool iterate(Position& position, std::vector<int>& cells, int depth, RootResult& result);

@@ -1,5 +1,7 @@
 #include <QtTest>
+#include <algorithm>
 #include <atomic>
+#include <limits>
 #include <set>
 
 #include "engine/engine.h"
@@ -52,6 +54,13 @@ const QStringList kThreeWins{
     "...........", "...........", "...RR.RR...", "R.GGG.GGG.R",
 };
 
+// Near the end of a game at line 6 with unlimited pieces, where Hard searches the whole rest of the
+// game.
+const QStringList kFillingLate{
+    ".G...GGRR..", ".R...GRRGG.", ".GGRGRGGRR.", ".RRRRGGRGG.",
+    ".GGGGRRGRR.", "GRRRGGGRRR.", "GGGGRRRGGR.", "RRRRGGGRGGR",
+};
+
 // A clock that reads 0 when the search starts and this much later at every read after it: the
 // search has taken that long by the time it first looks at the clock.
 engine::Clock startedAgo(std::chrono::nanoseconds elapsed) {
@@ -64,12 +73,13 @@ struct Searched {
     std::uint64_t nodes = 0;
 };
 
-Searched searched(engine::Search& search, const engine::Situation& situation) {
+Searched searched(engine::Search& search, const engine::Situation& situation, std::uint64_t nodes = kNodes,
+                  std::uint64_t exactNodes = std::numeric_limits<std::uint64_t>::max()) {
     const engine::Geometry geometry(engine::kColumns, engine::kRows, situation.winLength);
     engine::Position position = engine::positionOf(situation, geometry);
     const std::atomic<bool> stop = false;
-    const engine::Limits limits{engine::kMaxPly, std::chrono::nanoseconds::max(), kSafetyLimit, kSoftNodes, kNodes,
-                                kSolveNodes};
+    const engine::Limits limits{
+        engine::kMaxPly, std::chrono::nanoseconds::max(), kSafetyLimit, kSoftNodes, nodes, kSolveNodes, exactNodes};
     Searched s{search.think(position, limits, stop, geometry.centreFirst()), 0};
     s.nodes = search.nodes();
     return s;
@@ -83,6 +93,7 @@ class BudgetTest : public QObject {
 private slots:
     void theSameWorkGivesTheSameMove_data();
     void theSameWorkGivesTheSameMove();
+    void overItsShareTheWholeSearchGivesWayToTheBudget();
     void theSafetyClockStopsASlowSearch();
     void hardPlaysTheSameOnAnyClock();
     void eachLevelStopsAtItsTimeLimit_data();
@@ -122,6 +133,44 @@ void BudgetTest::theSameWorkGivesTheSameMove() {
         QCOMPARE(again.result.score, expected.result.score);
         QCOMPARE(again.result.equals, expected.result.equals);
     }
+}
+
+// Where the whole rest of the game would take more than its share, the budgeted search decides, as
+// if the whole search had not been tried: the same work for the same moves in a fresh search and
+// in one whose endgame table knows the game two moves on, which ends the whole search sooner but
+// not within its share. The budget is one that tries the whole search; the soft budget ends the
+// deepening long before it.
+void BudgetTest::overItsShareTheWholeSearchGivesWayToTheBudget() {
+    constexpr std::uint64_t kExactNodes = 4 * engine::kPollPositions;
+    const engine::Situation situation = situationOf(kFillingLate, Player::Red, 6, 0, 0, true);
+    const engine::Geometry geometry(engine::kColumns, engine::kRows, situation.winLength);
+    QVERIFY(engine::exactlySolvable(engine::positionOf(situation, geometry)));
+    engine::Search fresh(situationtext::stoppedClock());
+    const Searched expected = searched(fresh, situation, engine::kExactShare, kExactNodes);
+    QVERIFY(!expected.result.exact);
+    QVERIFY(expected.nodes > kExactNodes + kSoftNodes);
+
+    engine::Search used(situationtext::stoppedClock());
+    engine::Situation later = situation;
+    // The moves searched first: the open column nearest the centre, for each side.
+    for (int move = 0; move < 2; ++move) {
+        const auto open = [&later](int column) {
+            return later.cells[static_cast<std::size_t>(column)] == engine::Cell::Empty;
+        };
+        const int column = *std::find_if(geometry.centreFirst().begin(), geometry.centreFirst().end(), open);
+        int row = engine::kRows - 1;
+        while (later.cells[static_cast<std::size_t>(row * engine::kColumns + column)] != engine::Cell::Empty) --row;
+        later.cells[static_cast<std::size_t>(row * engine::kColumns + column)] =
+            later.toMove == Player::Green ? engine::Cell::Green : engine::Cell::Red;
+        later.toMove = later.toMove == Player::Green ? Player::Red : Player::Green;
+    }
+    QVERIFY(searched(used, later, engine::kExactShare).result.exact);
+    const Searched again = searched(used, situation, engine::kExactShare, kExactNodes);
+    QCOMPARE(again.nodes, expected.nodes);
+    QCOMPARE(again.result.cell, expected.result.cell);
+    QCOMPARE(again.result.depth, expected.result.depth);
+    QCOMPARE(again.result.score, expected.result.score);
+    QCOMPARE(again.result.equals, expected.result.equals);
 }
 
 // A clock that passes the safety limit at its second read stops the search at the next poll.

@@ -33,6 +33,17 @@ const QStringList kFirstMoves{
     "...........", "...........", "...........", ".....GR....",
 };
 
+// A move from where Hard searches the whole rest of the game: a move more than it takes on an open
+// board, and a cell more than it takes on one that fills up.
+const QStringList kOpenEdge{
+    ".....G.R...", ".....G.R...", ".....R.G...", ".....G.R...",
+    ".G...R.G...", ".R...GGR...", ".G.G.RRG.R.", ".R.R.GGR.G.",
+};
+const QStringList kFillingEdge{
+    ".G...GGRR..", ".R...GRRG..", ".GGRGRGGRR.", ".RRRRGGRGG.",
+    ".GGGGRRGRR.", "GRRRGGGRRR.", "GGGGRRRGGR.", "RRRRGGGRGGR",
+};
+
 engine::Cell cellOf(Player player) { return player == Player::Green ? engine::Cell::Green : engine::Cell::Red; }
 
 bool isOver(const engine::Situation& situation) {
@@ -53,6 +64,11 @@ engine::Bitboard codeOf(const engine::Situation& situation) {
     return engine::EndgameTable::codeOf(engine::positionOf(situation, geometry));
 }
 
+bool solvable(const engine::Situation& situation) {
+    const engine::Geometry geometry(engine::kColumns, engine::kRows, situation.winLength);
+    return engine::exactlySolvable(engine::positionOf(situation, geometry));
+}
+
 engine::Situation swapped(engine::Situation situation) {
     for (engine::Cell& cell : situation.cells) {
         if (cell != engine::Cell::Empty) cell = cell == engine::Cell::Green ? engine::Cell::Red : engine::Cell::Green;
@@ -69,6 +85,8 @@ class EndgameTest : public QObject {
 private slots:
     void aWarmedEngineChoosesAsAFreshOne_data();
     void aWarmedEngineChoosesAsAFreshOne();
+    void intoTheWholeSearchAWarmedEngineChoosesAsAFreshOne_data();
+    void intoTheWholeSearchAWarmedEngineChoosesAsAFreshOne();
     void thePositionIsKnownByAllItsValueDependsOn_data();
     void thePositionIsKnownByAllItsValueDependsOn();
     void boundsFromTwoSearchesNarrowEachOther();
@@ -102,6 +120,29 @@ void EndgameTest::aWarmedEngineChoosesAsAFreshOne() {
         QCOMPARE(column, fresh.choose(situation, Level::Hard, seed, stop).column);
         play(situation, column);
     }
+}
+
+void EndgameTest::intoTheWholeSearchAWarmedEngineChoosesAsAFreshOne_data() {
+    QTest::addColumn<engine::Situation>("situation");
+    QTest::newRow("line 6, 20 pieces each") << situationOf(kOpenEdge, Player::Red, 6, 6, 7);
+    QTest::newRow("line 6, unlimited pieces") << situationOf(kFillingEdge, Player::Green, 6, 0, 0, true);
+}
+
+// Hard moves from just beyond where it searches the whole rest of the game, with its budget,
+// recording what it finds at the end of the game; then, just within, where the most work is, an
+// engine that has searched nothing before chooses the same column by the same seed.
+void EndgameTest::intoTheWholeSearchAWarmedEngineChoosesAsAFreshOne() {
+    QFETCH(engine::Situation, situation);
+    const std::atomic<bool> stop = false;
+    engine::Engine warmed(situationtext::stoppedClock());
+    QVERIFY(!solvable(situation));
+    play(situation, warmed.choose(situation, Level::Hard, 0, stop).column);
+    QVERIFY(solvable(situation));
+    engine::Engine fresh(situationtext::stoppedClock());
+    const engine::Thought expected = fresh.choose(situation, Level::Hard, 1, stop);
+    const engine::Thought thought = warmed.choose(situation, Level::Hard, 1, stop);
+    QCOMPARE(thought.column, expected.column);
+    QCOMPARE(thought.depth, expected.depth);
 }
 
 void EndgameTest::thePositionIsKnownByAllItsValueDependsOn_data() {
