@@ -167,8 +167,9 @@ void Position::place(int side, int bitIndex) {
     balance_ += Geometry::gainOf(effect);
     // As in reply(); the windows' codes now count the piece.
     for (auto& cells : threats_) cells &= ~bit(bitIndex);
-    if (Geometry::makesThreat(effect))
-        threats_[static_cast<std::size_t>(side)] |= windowsCoded(bitIndex, geometry_->threatCode(side)) & ~occupied();
+    if (const int made = Geometry::threatsMade(effect); made != 0)
+        threats_[static_cast<std::size_t>(side)] |=
+            windowsCoded(bitIndex, geometry_->threatCode(side), made) & ~occupied();
     // Only a move played keeps these: a move foreseen has no use for them.
     makings_[static_cast<std::size_t>(side)] |= making;
     for (auto& cells : makings_) cells &= ~occupied();

@@ -116,9 +116,9 @@ public:
     static constexpr int kEffectShift = 8;
     static_assert(4 * kMaxLine < (1 << kEffectShift), "room for every window through a cell");
     const std::int64_t* effect(int side) const { return effect_[static_cast<std::size_t>(side)].data(); }
-    // Of such a sum: the worth it adds, and whether it leaves any window one piece short.
+    // Of such a sum: the worth it adds, and how many windows it leaves one piece short.
     static int gainOf(std::int64_t effect) { return static_cast<int>(effect >> kEffectShift); }
-    static bool makesThreat(std::int64_t effect) { return (effect & ((1 << kEffectShift) - 1)) != 0; }
+    static int threatsMade(std::int64_t effect) { return static_cast<int>(effect & ((1 << kEffectShift) - 1)); }
     // The code of a window that one side fills but for one cell, with none of the other's.
     int threatCode(int side) const { return threatCode_[static_cast<std::size_t>(side)]; }
     // The code of a window that one side fills but for two cells, with none of the other's.
@@ -229,8 +229,8 @@ private:
     // leaves two pieces short.
     std::int64_t foresee(int side, int bitIndex) const;
     std::int64_t enter(int side, int bitIndex, Bitboard& making);
-    // The cells of the windows through a cell whose code is this one.
-    Bitboard windowsCoded(int bitIndex, int code) const;
+    // The cells of the windows through a cell whose code is this one, known to be `count` of them.
+    Bitboard windowsCoded(int bitIndex, int code, int count) const;
 
     const Geometry* geometry_;
     std::array<Bitboard, 2> pieces_{};
@@ -264,11 +264,17 @@ inline std::int64_t Position::foresee(int side, int bitIndex) const {
     return sum;
 }
 
-inline Bitboard Position::windowsCoded(int bitIndex, int code) const {
+inline Bitboard Position::windowsCoded(int bitIndex, int code, int count) const {
     const std::uint8_t* const codes = windowCodes_.data();
     Bitboard cells = 0;
-    for (const int window : geometry_->windowsThrough(bitIndex))
-        if (codes[window] == code) cells |= geometry_->windowCells(window);
+    // The windows are sought only until all are found.
+    const std::span<const int> windows = geometry_->windowsThrough(bitIndex);
+    for (auto window = windows.begin(); count > 0; ++window) {
+        assert(window != windows.end());
+        if (codes[*window] != code) continue;
+        cells |= geometry_->windowCells(*window);
+        --count;
+    }
     return cells;
 }
 
@@ -283,9 +289,9 @@ inline Position::Reply Position::reply(int bitIndex) const {
     // that cell the mover's. A window of the other side's that this piece enters had this cell
     // as its gap, so it loses nothing more.
     Bitboard moverWins = threats_[static_cast<std::size_t>(side_)] & ~cell;
-    if (Geometry::makesThreat(effect)) {
+    if (const int made = Geometry::threatsMade(effect); made != 0) {
         const int step = side_ == 0 ? Geometry::kGreenCode : Geometry::kRedCode;
-        moverWins |= windowsCoded(bitIndex, geometry.threatCode(side_) - step) & ~occupiedAfter;
+        moverWins |= windowsCoded(bitIndex, geometry.threatCode(side_) - step, made) & ~occupiedAfter;
     }
     // The playable cells as playable() gives them once the piece is there.
     return {side_ == 0 ? -balance : balance, threats_[static_cast<std::size_t>(side_ ^ 1)] & ~cell, moverWins,
