@@ -158,13 +158,14 @@ inline std::int64_t Position::enter(int side, int bitIndex, Bitboard& making) {
 }
 
 void Position::place(int side, int bitIndex) {
+    // The windows first: fewer values kept across their loop.
+    Bitboard making = 0;
+    const std::int64_t effect = enter(side, bitIndex, making);
+    balance_ += Geometry::gainOf(effect);
     pieces_[static_cast<std::size_t>(side)] |= bit(bitIndex);
     key_ ^= geometry_->zobrist(side, bitIndex);
     mirrorKey_ ^= geometry_->mirrorZobrist(side, bitIndex);
     --empty_;
-    Bitboard making = 0;
-    const std::int64_t effect = enter(side, bitIndex, making);
-    balance_ += Geometry::gainOf(effect);
     // As in reply(); the windows' codes now count the piece.
     for (auto& cells : threats_) cells &= ~bit(bitIndex);
     if (const int made = Geometry::threatsMade(effect); made != 0)
