@@ -112,6 +112,13 @@ constexpr std::uint64_t kMediumSoftNodes = 30'000;
 constexpr std::uint64_t kMediumNodes = 90'000;
 constexpr std::uint64_t kMediumSolveNodes = 30'000;
 constexpr int kMediumAlikeLineLength = 6;
+// At a line of six, where the pieces fill the board, a player two plies deep and Medium played the
+// same game from the empty board whatever their seeds, the middle column filled first, and Medium
+// drew it every time, though from other openings it won five games for each it lost. There its
+// first piece goes into one of the three middle columns, chosen by the seed, and the games vary as
+// they do between people.
+constexpr int kMediumVariedLineLength = 6;
+constexpr int kMediumOpeningColumns = 3;
 
 class Random {
 public:
@@ -311,6 +318,16 @@ int mediumMove(Position& position, const std::vector<std::pair<int, int>>& score
     return best;
 }
 
+// Where Medium varies its first piece: at that line on a board that the pieces fill, before its
+// first piece, with at most the other side's first on the board; -1 elsewhere.
+int variedOpening(const Position& position, const Situation& situation, Random& random) {
+    if (situation.winLength != kMediumVariedLineLength || position.remaining() < position.empty() ||
+        popcount(position.occupied()) > 1 || position.pieces(position.toMove()) != 0)
+        return -1;
+    const std::vector<int>& columns = position.geometry().centreFirst();
+    return position.landingCell(columns[static_cast<std::size_t>(random.below(kMediumOpeningColumns))]);
+}
+
 // The seed chooses among the moves that are equally good.
 int equalMove(const RootResult& result, Random& random) {
     const auto equals = static_cast<int>(result.equals.size());
@@ -354,6 +371,10 @@ Thought Engine::choose(const Situation& situation, Level level, std::uint64_t se
             break;
         }
         if (longGame) {
+            if (cell = variedOpening(position, situation, random); cell >= 0) {
+                thought.depth = 1;
+                break;
+            }
             const Limits limits{kMaxPly,      std::chrono::nanoseconds::max(),
                                 kMediumLimit, kMediumSoftNodes,
                                 kMediumNodes, kMediumSolveNodes};

@@ -113,6 +113,8 @@ private slots:
     void easyPlaysBeneathTheOtherSidesLineWithFewPieces();
     void mediumOftenBeginsAtAnEdgeAtLineThree();
     void mediumSeesTheOtherSidesCombinationHalfTheTime();
+    void mediumVariesItsFirstPieceWhereTheBoardFills_data();
+    void mediumVariesItsFirstPieceWhereTheBoardFills();
 };
 
 void LevelsTest::theSameSeedGivesTheSameMove_data() {
@@ -261,6 +263,30 @@ void LevelsTest::mediumSeesTheOtherSidesCombinationHalfTheTime() {
     engine::Engine engine;
     const std::atomic<bool> stop = false;
     QVERIFY(QList<int>({6, 9}).contains(engine.choose(situation, Level::Hard, 0, stop).column));
+}
+
+void LevelsTest::mediumVariesItsFirstPieceWhereTheBoardFills_data() {
+    QTest::addColumn<engine::Situation>("situation");
+    QStringList centreBegun = kEmpty;
+    centreBegun.last() = ".....G.....";
+    QStringList edgeBegun = kEmpty;
+    edgeBegun.last() = "G..........";
+    QTest::newRow("line 6, unlimited") << situationOf(kEmpty, Player::Green, 6, 0, 0, true);
+    QTest::newRow("line 6, 50 pieces") << situationOf(kEmpty, Player::Green, 6, 50, 50);
+    QTest::newRow("line 6, answering the centre") << situationOf(centreBegun, Player::Red, 6, 0, 0, true);
+    QTest::newRow("line 6, answering the edge") << situationOf(edgeBegun, Player::Red, 6, 50, 49);
+}
+
+// Each of the three middle columns in some games, and no other column in any.
+void LevelsTest::mediumVariesItsFirstPieceWhereTheBoardFills() {
+    QFETCH(engine::Situation, situation);
+    int chosen = 0;
+    for (const int column : {4, 5, 6}) {
+        const int count = countChoices(situation, Level::Medium, column);
+        QVERIFY2(count > 0, qPrintable(QString::number(column)));
+        chosen += count;
+    }
+    QCOMPARE(chosen, kSeeds);
 }
 
 QTEST_APPLESS_MAIN(LevelsTest)
