@@ -380,7 +380,7 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
     return best;
 }
 
-int Search::leaf(const Position& position, int cell) {
+inline int Search::leaf(const Position& position, int cell) {
     if (!visit()) return 0;
     const Position::Reply after = position.reply(cell);
     const Verdict verdict =
