@@ -190,22 +190,4 @@ void Position::play(int bitIndex) {
     ++ply_;
 }
 
-void Position::undo(int bitIndex) {
-    side_ ^= 1;
-    ++remaining_;
-    ++empty_;
-    --ply_;
-    pieces_[static_cast<std::size_t>(side_)] &= ~bit(bitIndex);
-    key_ ^= geometry_->zobrist(side_, bitIndex);
-    mirrorKey_ ^= geometry_->mirrorZobrist(side_, bitIndex);
-    const Undo& undo = undos_[static_cast<std::size_t>(ply_)];
-    threats_ = undo.threats;
-    makings_ = undo.makings;
-    balance_ = undo.balance;
-    const int step = side_ == 0 ? Geometry::kGreenCode : Geometry::kRedCode;
-    std::uint8_t* const codes = windowCodes_.data();
-    for (const int window : geometry_->windowsThrough(bitIndex))
-        codes[window] = static_cast<std::uint8_t>(codes[window] - step);
-}
-
 }  // namespace engine
