@@ -64,6 +64,8 @@ private slots:
     void theRowsOfAThreatCountFromALineOfFive_data();
     void theRowsOfAThreatCountFromALineOfFive();
     void linesToComeCountFromALineOfSix();
+    void aDiagonalLineCountsAsOneAlongARow_data();
+    void aDiagonalLineCountsAsOneAlongARow();
 };
 
 // Each row: a leaf, and one like it whose threats are worth less to the side to move.
@@ -167,6 +169,33 @@ void EvaluateTest::linesToComeCountFromALineOfSix() {
     const Geometry board(geometry().width(), geometry().height(), kShorterLine);
     const int cells = board.cells();
     QCOMPARE(engine::evaluate(board, {0, 0, 0, 0, 0, 0, board.bottom(), cells, cells}), 0);
+}
+
+void EvaluateTest::aDiagonalLineCountsAsOneAlongARow_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("rise");
+    for (const int line : {kLine, kLine + 1, kLine + 2}) {
+        QTest::newRow(qPrintable(QStringLiteral("up to the right, line %1").arg(line))) << line << 1;
+        QTest::newRow(qPrintable(QStringLiteral("down to the right, line %1").arg(line))) << line << -1;
+    }
+}
+
+// A full board, the side to move's pieces a diagonal line and the other side's every other cell,
+// with lines along every row but where the diagonal crosses it: the side to move's line counts,
+// against the same board with the top cell of the diagonal the other side's.
+void EvaluateTest::aDiagonalLineCountsAsOneAlongARow() {
+    QFETCH(int, line);
+    QFETCH(int, rise);
+    const Geometry board(geometry().width(), geometry().height(), line);
+    const int bottom = rise > 0 ? 0 : line - 1;
+    Bitboard diagonal = 0;
+    for (int step = 0; step < line; ++step) diagonal |= engine::bit(board.bitIndex(step, bottom + rise * step));
+    const int topColumn = rise > 0 ? line - 1 : 0;
+    const Bitboard top = engine::bit(board.bitIndex(topColumn, line - 1));
+    const Bitboard others = board.board() & ~diagonal;
+    const int withLine = engine::evaluate(board, {0, diagonal, others, 0, 0, 0, 0, 0, 0});
+    const int without = engine::evaluate(board, {0, diagonal & ~top, others | top, 0, 0, 0, 0, 0, 0});
+    QVERIFY(withLine > without);
 }
 
 QTEST_APPLESS_MAIN(EvaluateTest)
