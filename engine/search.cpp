@@ -60,6 +60,16 @@ Verdict judge(int remaining, int ply, Bitboard playable, Bitboard ownWins, Bitbo
     return {false, 0, moves};
 }
 
+// Half the window about the score of the iteration two plies shallower in which deepening
+// searches the best move first, in the evaluation's units: the score of an iteration whose last
+// ply is the same side's moves little from one to the next, where the plies between swing it
+// by more. Nearly every search stays within it, and a narrower window fails more often than it
+// saves.
+constexpr int kAspiration = 16;
+// Deepening guesses a score from this depth on: before it, the iteration two plies shallower
+// is too shallow to say much.
+constexpr int kFirstGuessedDepth = 3;
+
 // The most moves left in a game that the search tries to solve before deepening: beyond them a
 // solve seldom ends within its budget.
 constexpr int kSolvableMoves = 32;
@@ -482,8 +492,15 @@ RootResult Search::searchRoot(Position& position, const Limits& limits, const st
     const std::uint64_t deepening = nodes_;
 
     const int deepest = std::min(limits.depth, position.remaining());
+    // The best score of each iteration, by its depth: the guess two plies deeper.
+    std::vector<int> scores(static_cast<std::size_t>(deepest) + 1);
     for (int depth = 1; depth <= deepest; ++depth) {
-        if (!iterate(position, cells, depth, result)) break;
+        std::optional<int> guess;
+        if (const int earlier = scores[static_cast<std::size_t>(std::max(depth - 2, 0))];
+            depth >= kFirstGuessedDepth && !isProven(earlier))
+            guess = earlier;
+        if (!iterate(position, cells, depth, result, guess)) break;
+        scores[static_cast<std::size_t>(depth)] = result.score;
         result.exact = depth == position.remaining() || isProven(result.score);
         if (result.exact || nodes_ - deepening >= limits.softNodes) break;
         if (limits.soft != std::chrono::nanoseconds::max() && clock_() - start_ >= limits.soft) break;
@@ -500,13 +517,23 @@ RootResult Search::searchRoot(Position& position, const Limits& limits, const st
     return symmetric ? withMirrors(result, geometry) : result;
 }
 
-bool Search::iterate(Position& position, std::vector<int>& cells, int depth, RootResult& result) {
+int Search::searchAbout(Position& position, int cell, int depth, int alpha, int beta) {
+    const int score = searchChild(position, cell, depth, alpha, beta);
+    if (aborted_ || (score > alpha && score < beta)) return score;
+    // Outside the window its score is only a bound, on the side it fell.
+    return score <= alpha ? searchChild(position, cell, depth, -kInfinity, score + 1)
+                          : searchChild(position, cell, depth, score - 1, kInfinity);
+}
+
+bool Search::iterate(Position& position, std::vector<int>& cells, int depth, RootResult& result,
+                     std::optional<int> guess) {
     int alpha = -kInfinity;
     std::vector<int> equals;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         int score = 0;
         if (i == 0) {
-            score = searchChild(position, cells[i], depth, alpha, kInfinity);
+            score = guess ? searchAbout(position, cells[i], depth, *guess - kAspiration, *guess + kAspiration)
+                          : searchChild(position, cells[i], depth, alpha, kInfinity);
         } else {
             // A null window just below the best so far, so that a move as good as it is found as
             // well as a better one.

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -192,8 +193,14 @@ private:
     // traps, or of the losses the one with the most chances. False when it is over exactNodes.
     bool solveExactly(Position& position, std::vector<int>& cells, const Limits& limits, RootResult& result);
     // One iteration of deepening over the root's moves: the best so far into result, the best
-    // of this iteration first among the cells. False once the search is abandoned.
-    bool iterate(Position& position, std::vector<int>& cells, int depth, RootResult& result);
+    // of this iteration first among the cells. False once the search is abandoned. With a guess
+    // at the best move's score, that move is searched first in a window about it, and again
+    // beyond it only if its score falls outside.
+    bool iterate(Position& position, std::vector<int>& cells, int depth, RootResult& result,
+                 std::optional<int> guess = std::nullopt);
+    // The score of one of the root's moves within (alpha, beta) when it lies there; otherwise
+    // searched again on the side where it lies, so that the score returned is the move's own.
+    int searchAbout(Position& position, int cell, int depth, int alpha, int beta);
     // Whether the side to move loses by force within depth plies.
     bool lost(Position& position, int depth);
     // The chance that the other side wins, when it takes its wins and blocks our threats but
