@@ -42,6 +42,11 @@ constexpr int kLinesLineLength = 6;
 // against 6).
 constexpr int kThreatRowsLineLength = 5;
 constexpr int kRowsLineLength = 6;
+// Where the rows of threats count but not the lines to come, the lines that each side's rows
+// would give it are still counted, without the lowest: a side's lines among its rows stand for
+// the threats it may make on them. Against the same player at a line of five, with 50 and with
+// unlimited pieces, Hard won 69 of 80 games with the count where it won 30, and lost 3 either way.
+constexpr int kRowLinesWeight = 4;
 
 // A side has few winning cells, most often none: counted one by one they cost less than a
 // population count of 128 bits on a processor without the instruction for it, and half a
@@ -120,13 +125,21 @@ int evaluate(const Geometry& geometry, const Leaf& leaf) {
     const bool fills = boardFills && geometry.winLength() >= kRowsLineLength;
     const bool threatRows = boardFills && geometry.winLength() >= kThreatRowsLineLength;
     const bool threats = (leaf.ownWins | leaf.theirWins) != 0;
-    if (!threats && !fills) return leaf.balance;
+    const bool linesCountedAlone = threatRows && !fills;
+    if (!threats && !fills && !linesCountedAlone) return leaf.balance;
     const int shortByOne = geometry.winLength() - 1;
     const int ownWeight = geometry.windowWeight(leaf.side, shortByOne);
     const int theirWeight = geometry.windowWeight(leaf.side ^ 1, shortByOne);
     if (!threats) {
         const Bitboard empty = geometry.board() & ~(leaf.ownPieces | leaf.theirPieces);
         const int none = geometry.height();
+        if (linesCountedAlone) {
+            int own = 0;
+            int theirs = 0;
+            lowestLineAcross(geometry, leaf.ownPieces | (empty & ownRows(geometry, leaf)), none, &own);
+            lowestLineAcross(geometry, leaf.theirPieces | (empty & ~ownRows(geometry, leaf)), none, &theirs);
+            return leaf.balance + kRowLinesWeight * (own - theirs);
+        }
         int ownLines = 0;
         int theirLines = 0;
         const bool counted = geometry.winLength() == kLinesLineLength;

@@ -63,9 +63,10 @@ private slots:
     void theMoreLinesOfItsRowsASideKeepsTheBetter();
     void theRowsOfAThreatCountFromALineOfFive_data();
     void theRowsOfAThreatCountFromALineOfFive();
-    void linesToComeCountFromALineOfSix();
+    void theLowestLineOfTheRowsCountsFromALineOfSix();
     void aDiagonalLineCountsAsOneAlongARow_data();
     void aDiagonalLineCountsAsOneAlongARow();
+    void atALineOfFiveTheLinesOfTheRowsAreCounted();
 };
 
 // Each row: a leaf, and one like it whose threats are worth less to the side to move.
@@ -163,8 +164,9 @@ void EvaluateTest::theRowsOfAThreatCountFromALineOfFive() {
 }
 
 // At a line of five the first player's lines along the bottom row are no sign of a game to come:
-// the other side has every cell of them still to take.
-void EvaluateTest::linesToComeCountFromALineOfSix() {
+// the other side has every cell of them still to take. Both sides have as many lines on their
+// rows of an empty board.
+void EvaluateTest::theLowestLineOfTheRowsCountsFromALineOfSix() {
     constexpr int kShorterLine = kLine - 1;
     const Geometry board(geometry().width(), geometry().height(), kShorterLine);
     const int cells = board.cells();
@@ -196,6 +198,19 @@ void EvaluateTest::aDiagonalLineCountsAsOneAlongARow() {
     const int withLine = engine::evaluate(board, {0, diagonal, others, 0, 0, 0, 0, 0, 0});
     const int without = engine::evaluate(board, {0, diagonal & ~top, others | top, 0, 0, 0, 0, 0, 0});
     QVERIFY(withLine > without);
+}
+
+// The first player's piece on the top row, an even one, breaks more of the second player's lines
+// along it in the centre than at the edge.
+void EvaluateTest::atALineOfFiveTheLinesOfTheRowsAreCounted() {
+    constexpr int kShorterLine = kLine - 1;
+    constexpr int kCentre = 5;
+    constexpr int kTop = 8;
+    const Geometry board(geometry().width(), geometry().height(), kShorterLine);
+    const Bitboard playable = board.bottom();
+    const Leaf centre{0, cell(kCentre, kTop), 0, 0, 0, 0, playable, kEvenEmpty, kEvenEmpty};
+    const Leaf edge{0, cell(0, kTop), 0, 0, 0, 0, playable, kEvenEmpty, kEvenEmpty};
+    QVERIFY(engine::evaluate(board, centre) > engine::evaluate(board, edge));
 }
 
 QTEST_APPLESS_MAIN(EvaluateTest)
