@@ -11,11 +11,13 @@ using namespace std::chrono_literals;
 
 // Hard's work is counted in positions, so that it plays the same on every machine and under any
 // load: it starts no new iteration once it has searched the soft budget, and abandons one at the
-// budget. A core of 2 GHz searches some 9 M positions a second, so that a move takes a third of
-// a second at the most but for the few that deepen past the soft budget, and those two thirds.
-// The clock is only a safety limit, for a machine several times slower.
+// budget. On one core of a 2.6 GHz server Hard searched 6.9 M positions a second in its games at
+// the default setting (`taskset -c 1 dotrune_engine_bench --setting 0 --games 10 --threads 1`,
+// the steadier of several runs on a shared machine), some 5.3 M at 2 GHz: there a move at the
+// soft budget takes 0.3 s, and the longest, at the budget, 0.85 s. The clock is only a safety
+// limit, for a machine several times slower.
 constexpr std::uint64_t kHardSoftNodes = 1'500'000;
-constexpr std::uint64_t kHardNodes = 6'000'000;
+constexpr std::uint64_t kHardNodes = 4'500'000;
 // Where the rest of the game may be solved, it tries that first, with a share of the budget.
 constexpr std::uint64_t kHardSolveNodes = 1'000'000;
 // Near the end the whole rest of the game is searched, and then which of the equal moves leaves
