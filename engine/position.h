@@ -226,9 +226,9 @@ public:
 private:
     // What a piece of a side on a cell does to the windows through it, added up (see
     // Geometry::effect): foreseen, or entered in their codes, with the cells of the windows it
-    // leaves two pieces short.
+    // leaves two pieces short. enter() is inline, defined beside its only callers in position.cpp.
     std::int64_t foresee(int side, int bitIndex) const;
-    std::int64_t enter(int side, int bitIndex, Bitboard& making);
+    inline std::int64_t enter(int side, int bitIndex, Bitboard& making);
     // The cells of the windows through a cell whose code is this one, known to be `count` of them.
     Bitboard windowsCoded(int bitIndex, int code, int count) const;
 

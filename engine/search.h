@@ -163,11 +163,12 @@ private:
     // since there it saves work and changes nothing else.
     enum class Endgame : std::uint8_t { Off, Record, Consult };
     int negamax(Position& position, int depth, int alpha, int beta);
-    // One more position searched; false once the search is abandoned.
-    bool visit();
+    // One more position searched; false once the search is abandoned. This and leaf() are inline,
+    // defined in search.cpp, their only caller, as each costs a call in every position.
+    inline bool visit();
     // negamax() at depth 0 of the position after this move, without playing it: a leaf's score
     // is the same whatever the window, and playing and undoing the move cost more than looking.
-    int leaf(const Position& position, int cell);
+    inline int leaf(const Position& position, int cell);
     std::vector<int> rootMoves(const Position& position, const std::vector<int>& rootOrder) const;
     // The score of one of the root's moves, searched to depth within (alpha, beta).
     int searchChild(Position& position, int cell, int depth, int alpha, int beta);
