@@ -136,8 +136,9 @@ int evaluate(const Geometry& geometry, const Leaf& leaf) {
         if (linesCountedAlone) {
             int own = 0;
             int theirs = 0;
-            lowestLineAcross(geometry, leaf.ownPieces | (empty & ownRows(geometry, leaf)), none, &own);
-            lowestLineAcross(geometry, leaf.theirPieces | (empty & ~ownRows(geometry, leaf)), none, &theirs);
+            // Only the count is wanted: no row is sought.
+            lowestLineAcross(geometry, leaf.ownPieces | (empty & ownRows(geometry, leaf)), 0, &own);
+            lowestLineAcross(geometry, leaf.theirPieces | (empty & ~ownRows(geometry, leaf)), 0, &theirs);
             return leaf.balance + kRowLinesWeight * (own - theirs);
         }
         int ownLines = 0;

@@ -16,8 +16,24 @@ namespace engine {
 
 __extension__ typedef unsigned __int128 Bitboard;
 
+// Counted by halves, each by adding up ever wider fields of its bits, the two halves' bytes added
+// before the bytes are summed: the processors the game is built for need not have an instruction
+// for it, and the library's routine is called and reads a table byte by byte, which cost the
+// evaluation a tenth of its work where it counts lines.
 inline int popcount(Bitboard b) {
-    return std::popcount(static_cast<std::uint64_t>(b)) + std::popcount(static_cast<std::uint64_t>(b >> 64));
+    constexpr std::uint64_t kPairs = 0x5555555555555555ULL;
+    constexpr std::uint64_t kNibbles = 0x3333333333333333ULL;
+    constexpr std::uint64_t kBytes = 0x0F0F0F0F0F0F0F0FULL;
+    constexpr std::uint64_t kByteSum = 0x0101010101010101ULL;
+    constexpr int kTopByte = 56;
+    const auto bytes = [](std::uint64_t half) {
+        half -= (half >> 1) & kPairs;
+        half = (half & kNibbles) + ((half >> 2) & kNibbles);
+        return (half + (half >> 4)) & kBytes;
+    };
+    // Each byte of the sum is at most 16, and all of them at most 128: the top byte holds it.
+    const std::uint64_t sum = bytes(static_cast<std::uint64_t>(b)) + bytes(static_cast<std::uint64_t>(b >> 64));
+    return static_cast<int>((sum * kByteSum) >> kTopByte);
 }
 
 inline int lowestBit(Bitboard b) {
