@@ -20,6 +20,7 @@ constexpr int kThreatRank = 1 << 30;
 // cell; so that one comparison orders by rank and breaks ties centre first.
 constexpr int kCellBits = 7;
 constexpr int kCentreBits = 4;
+constexpr int kRankShift = kCentreBits + kCellBits;
 constexpr int kHalfBits = 64;
 // From this depth on, a position looks up the positions its moves lead to before it searches any
 // (see negamax()): nearer the leaves the look-ups cost more than the positions they save.
@@ -246,25 +247,41 @@ int Search::rankMoves(const Position& position, Bitboard moves, std::array<std::
     const auto& killers = killers_[static_cast<std::size_t>(position.ply())];
     const auto& history = history_[static_cast<std::size_t>(position.toMove())];
     const Bitboard making = position.makings(position.toMove());
-    int count = 0;
+    std::uint64_t* key = keys.data();
+    const auto add = [&](int index, std::uint64_t rank) {
+        *key++ = rank | (static_cast<std::uint64_t>(geometry.centreRank(index)) << kCellBits) |
+                 static_cast<std::uint64_t>(index);
+    };
+    const std::uint64_t threat = static_cast<std::uint64_t>(kThreatRank) << kRankShift;
+    // The killers first, each ranked as a killer in place of its history, so that the loops over
+    // the rest take each move's rank as it is kept. The keys are distinct by their cells, so that
+    // the order they are made in changes nothing of the order they are taken in.
+    const Bitboard killerCells = bit(killers[0]) | bit(killers[1]);
+    if (const Bitboard killing = moves & killerCells; killing != 0) {
+        // The first killer ranks above the second; before any cut-off both are the same cell.
+        const auto addKiller = [&](int killer, int rank) {
+            const std::uint64_t ranked = static_cast<std::uint64_t>(rank) << kRankShift;
+            add(killer, (making & bit(killer)) != 0 ? ranked + threat : ranked);
+        };
+        if ((killing & bit(killers[0])) != 0) addKiller(killers[0], kKillerRank + 1);
+        if ((killing & bit(killers[1])) != 0 && killers[1] != killers[0]) addKiller(killers[1], kKillerRank);
+        moves &= ~killerCells;
+    }
     // Half a bitboard at a time: a step over 64 bits costs a fraction of one over 128.
-    const auto rankHalf = [&](int base) {
-        const auto makes = static_cast<std::uint64_t>(making >> base);
-        for (auto cells = static_cast<std::uint64_t>(moves >> base); cells != 0; cells &= cells - 1) {
-            const int offset = std::countr_zero(cells);
-            const int index = base + offset;
-            int rank = static_cast<int>(history[static_cast<std::size_t>(index)]);
-            if (index == killers[0] || index == killers[1]) rank = kKillerRank + (index == killers[0] ? 1 : 0);
-            rank += static_cast<int>((makes >> offset) & 1U) * kThreatRank;
-            keys[static_cast<std::size_t>(count++)] =
-                (static_cast<std::uint64_t>(rank) << (kCentreBits + kCellBits)) |
-                (static_cast<std::uint64_t>(geometry.centreRank(index)) << kCellBits) |
-                static_cast<std::uint64_t>(index);
+    const auto rankHalf = [&](std::uint64_t cells, int base, std::uint64_t bonus) {
+        for (; cells != 0; cells &= cells - 1) {
+            const int index = base + std::countr_zero(cells);
+            add(index, history[static_cast<std::size_t>(index)] + bonus);
         }
     };
-    rankHalf(0);
-    rankHalf(kHalfBits);
-    return count;
+    const auto low = [](Bitboard cells) { return static_cast<std::uint64_t>(cells); };
+    const auto high = [](Bitboard cells) { return static_cast<std::uint64_t>(cells >> kHalfBits); };
+    // The moves that make a threat apart from the rest, as they are few.
+    rankHalf(low(moves & making), 0, threat);
+    rankHalf(high(moves & making), kHalfBits, threat);
+    rankHalf(low(moves & ~making), 0, 0);
+    rankHalf(high(moves & ~making), kHalfBits, 0);
+    return static_cast<int>(key - keys.data());
 }
 
 int Search::negamax(Position& position, int depth, int alpha, int beta) {
@@ -372,9 +389,11 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
         if (alpha >= beta) {
             auto& killers = killers_[static_cast<std::size_t>(ply)];
             if (killers[0] != cell) killers = {cell, killers[0]};
-            // Kept below the killers' rank here rather than where it is read, which is far more often.
+            // Kept below the killers' rank and in its place in the key here rather than where it is
+            // read, which is far more often.
             auto& history = history_[static_cast<std::size_t>(position.toMove())][static_cast<std::size_t>(cell)];
-            history = std::min<std::uint32_t>(history + static_cast<std::uint32_t>(depth * depth), kKillerRank - 1);
+            history = std::min(history + (static_cast<std::uint64_t>(depth * depth) << kRankShift),
+                               static_cast<std::uint64_t>(kKillerRank - 1) << kRankShift);
             break;
         }
     }

@@ -238,7 +238,8 @@ private:
     std::uint64_t nodeLimit_ = 0;
     bool aborted_ = false;
     std::array<std::array<int, 2>, kMaxPly> killers_{};
-    std::array<std::array<std::uint32_t, 128>, 2> history_{};
+    // Each side's history of good moves by cell, kept as it goes into a move's key (see takeBest()).
+    std::array<std::array<std::uint64_t, 128>, 2> history_{};
 };
 
 }  // namespace engine
