@@ -21,20 +21,26 @@ constexpr int kThreatRank = 1 << 30;
 constexpr int kCellBits = 7;
 constexpr int kCentreBits = 4;
 constexpr int kRankShift = kCentreBits + kCellBits;
+constexpr std::uint64_t kTieMask = (std::uint64_t{1} << kRankShift) - 1;
+// The most that a cell's history ranks, below the killers' rank.
+constexpr std::uint64_t kMostHistory = static_cast<std::uint64_t>(kKillerRank - 1) << kRankShift;
 constexpr int kHalfBits = 64;
 // From this depth on, a position looks up the positions its moves lead to before it searches any
 // (see negamax()): nearer the leaves the look-ups cost more than the positions they save.
 constexpr int kLookAheadDepth = 3;
 
-// Of the keys from i on, the best moved to i, and its cell.
+// Of the keys from i on, the best moved to i, and its cell. The first is the best already, as
+// rankMoves() makes them.
 int takeBest(std::array<std::uint64_t, 16>& keys, int count, int i) {
+    constexpr std::uint64_t kCellMask = (1U << kCellBits) - 1;
+    if (i == 0) return static_cast<int>(keys[0] & kCellMask);
     // The best found first and moved once: a comparison a key, where a swap at every better key
     // took several.
     std::size_t best = static_cast<std::size_t>(i);
     for (auto j = best + 1; j < static_cast<std::size_t>(count); ++j)
         if (keys[j] > keys[best]) best = j;
     std::swap(keys[best], keys[static_cast<std::size_t>(i)]);
-    return static_cast<int>(keys[static_cast<std::size_t>(i)] & ((1U << kCellBits) - 1));
+    return static_cast<int>(keys[static_cast<std::size_t>(i)] & kCellMask);
 }
 
 // What the winning cells decide for the side to move before any search: the score, when the
@@ -217,13 +223,20 @@ void EndgameTable::store(Bitboard code, int lower, int upper) {
 
 Search::Search(Clock clock) : clock_(std::move(clock)) {}
 
-void Search::prepare(const std::atomic<bool>* stop, const Limits& limits) {
+void Search::forgetMoves(const Geometry& geometry) {
+    killers_ = {};
+    for (auto& side : history_) {
+        for (std::size_t cell = 0; cell < side.size(); ++cell)
+            side[cell] = (static_cast<std::uint64_t>(geometry.centreRank(static_cast<int>(cell))) << kCellBits) | cell;
+    }
+}
+
+void Search::prepare(const Geometry& geometry, const std::atomic<bool>* stop, const Limits& limits) {
     table_.clear();
     nodes_ = 0;
     stop_ = stop;
     aborted_ = false;
-    killers_ = {};
-    history_ = {};
+    forgetMoves(geometry);
     endgameUse_ = Endgame::Off;
     start_ = clock_();
     hardLimit_ = limits.hard;
@@ -243,25 +256,31 @@ inline bool Search::visit() {
 }
 
 int Search::rankMoves(const Position& position, Bitboard moves, std::array<std::uint64_t, 16>& keys) const {
-    const Geometry& geometry = position.geometry();
     const auto& killers = killers_[static_cast<std::size_t>(position.ply())];
     const auto& history = history_[static_cast<std::size_t>(position.toMove())];
     const Bitboard making = position.makings(position.toMove());
     std::uint64_t* key = keys.data();
-    const auto add = [&](int index, std::uint64_t rank) {
-        *key++ = rank | (static_cast<std::uint64_t>(geometry.centreRank(index)) << kCellBits) |
-                 static_cast<std::uint64_t>(index);
+    // The best kept track of as the keys are made, which costs less than seeking it after.
+    std::uint64_t* best = key;
+    std::uint64_t bestKey = 0;
+    const auto put = [&](std::uint64_t made) {
+        if (made > bestKey) {
+            bestKey = made;
+            best = key;
+        }
+        *key++ = made;
     };
     const std::uint64_t threat = static_cast<std::uint64_t>(kThreatRank) << kRankShift;
     // The killers first, each ranked as a killer in place of its history, so that the loops over
-    // the rest take each move's rank as it is kept. The keys are distinct by their cells, so that
+    // the rest take each move's key as it is kept. The keys are distinct by their cells, so that
     // the order they are made in changes nothing of the order they are taken in.
     const Bitboard killerCells = bit(killers[0]) | bit(killers[1]);
     if (const Bitboard killing = moves & killerCells; killing != 0) {
         // The first killer ranks above the second; before any cut-off both are the same cell.
         const auto addKiller = [&](int killer, int rank) {
-            const std::uint64_t ranked = static_cast<std::uint64_t>(rank) << kRankShift;
-            add(killer, (making & bit(killer)) != 0 ? ranked + threat : ranked);
+            const std::uint64_t ranked = (static_cast<std::uint64_t>(rank) << kRankShift) |
+                                         (history[static_cast<std::size_t>(killer)] & kTieMask);
+            put((making & bit(killer)) != 0 ? ranked + threat : ranked);
         };
         if ((killing & bit(killers[0])) != 0) addKiller(killers[0], kKillerRank + 1);
         if ((killing & bit(killers[1])) != 0 && killers[1] != killers[0]) addKiller(killers[1], kKillerRank);
@@ -269,10 +288,8 @@ int Search::rankMoves(const Position& position, Bitboard moves, std::array<std::
     }
     // Half a bitboard at a time: a step over 64 bits costs a fraction of one over 128.
     const auto rankHalf = [&](std::uint64_t cells, int base, std::uint64_t bonus) {
-        for (; cells != 0; cells &= cells - 1) {
-            const int index = base + std::countr_zero(cells);
-            add(index, history[static_cast<std::size_t>(index)] + bonus);
-        }
+        for (; cells != 0; cells &= cells - 1)
+            put(history[static_cast<std::size_t>(base + std::countr_zero(cells))] + bonus);
     };
     const auto low = [](Bitboard cells) { return static_cast<std::uint64_t>(cells); };
     const auto high = [](Bitboard cells) { return static_cast<std::uint64_t>(cells >> kHalfBits); };
@@ -281,6 +298,7 @@ int Search::rankMoves(const Position& position, Bitboard moves, std::array<std::
     rankHalf(high(moves & making), kHalfBits, threat);
     rankHalf(low(moves & ~making), 0, 0);
     rankHalf(high(moves & ~making), kHalfBits, 0);
+    if (best != keys.data()) std::swap(*best, keys[0]);
     return static_cast<int>(key - keys.data());
 }
 
@@ -389,11 +407,10 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
         if (alpha >= beta) {
             auto& killers = killers_[static_cast<std::size_t>(ply)];
             if (killers[0] != cell) killers = {cell, killers[0]};
-            // Kept below the killers' rank and in its place in the key here rather than where it is
-            // read, which is far more often.
+            // Kept below the killers' rank here rather than where it is read, which is far more often.
             auto& history = history_[static_cast<std::size_t>(position.toMove())][static_cast<std::size_t>(cell)];
             history = std::min(history + (static_cast<std::uint64_t>(depth * depth) << kRankShift),
-                               static_cast<std::uint64_t>(kKillerRank - 1) << kRankShift);
+                               kMostHistory | (history & kTieMask));
             break;
         }
     }
@@ -471,7 +488,7 @@ RootResult Search::solveRest(Position& position, const Limits& limits, const std
 
 RootResult Search::searchRoot(Position& position, const Limits& limits, const std::atomic<bool>& stop,
                               const std::vector<int>& rootOrder, bool exact) {
-    prepare(&stop, limits);
+    prepare(position.geometry(), &stop, limits);
     RootResult result;
     std::vector<int> cells = rootMoves(position, rootOrder);
     if (cells.empty()) return result;
@@ -621,8 +638,7 @@ bool Search::solveExactly(Position& position, std::vector<int>& cells, const Lim
         // none comes here at all. A position that took more than the share from an empty table
         // and less from a fuller one would be played apart: the margin is there against it.
         table_.clear();
-        killers_ = {};
-        history_ = {};
+        forgetMoves(position.geometry());
         aborted_ = false;
         nodeLimit_ = limits.nodes;
         endgameUse_ = Endgame::Record;
@@ -637,8 +653,7 @@ bool Search::solveExactly(Position& position, std::vector<int>& cells, const Lim
     // searched before: with the table cleared and its positions counted from nought, so that it is
     // abandoned at the same position however long the solve took.
     table_.clear();
-    killers_ = {};
-    history_ = {};
+    forgetMoves(position.geometry());
     endgameUse_ = Endgame::Record;
     const std::uint64_t solved = nodes_;
     nodes_ = 0;
@@ -792,7 +807,7 @@ double Search::bestTrapChance(Position& position, int moves) {
 
 std::vector<std::pair<int, int>> Search::scoreMoves(Position& position, int depth, const Limits& limits,
                                                     const std::atomic<bool>& stop, const std::vector<int>& rootOrder) {
-    prepare(&stop, limits);
+    prepare(position.geometry(), &stop, limits);
     std::vector<std::pair<int, int>> scores;
     const int deepest = std::min(depth, position.remaining());
     const std::vector<int> cells = rootMoves(position, rootOrder);
@@ -809,7 +824,7 @@ std::vector<std::pair<int, int>> Search::scoreMoves(Position& position, int dept
 int Search::solve(Position& position) { return searchDepth(position, position.remaining()); }
 
 int Search::searchDepth(Position& position, int depth) {
-    prepare(nullptr, Limits{});
+    prepare(position.geometry(), nullptr, Limits{});
     return negamax(position, depth, -kInfinity, kInfinity);
 }
 

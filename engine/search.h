@@ -222,9 +222,12 @@ private:
     // the draw), over its next `moves` moves.
     double trapChance(Position& position, int moves);
     double bestTrapChance(Position& position, int moves);
-    // Each move's key for ordering by killers and history (see takeBest()); the number of moves.
+    // Each move's key for ordering by killers and history (see takeBest()), the best first; the
+    // number of moves.
     int rankMoves(const Position& position, Bitboard moves, std::array<std::uint64_t, 16>& keys) const;
-    void prepare(const std::atomic<bool>* stop, const Limits& limits);
+    // No killers, and no history: each cell's key holds only its nearness to the centre and itself.
+    void forgetMoves(const Geometry& geometry);
+    void prepare(const Geometry& geometry, const std::atomic<bool>* stop, const Limits& limits);
     bool outOfTime();
 
     Clock clock_;
@@ -238,7 +241,8 @@ private:
     std::uint64_t nodeLimit_ = 0;
     bool aborted_ = false;
     std::array<std::array<int, 2>, kMaxPly> killers_{};
-    // Each side's history of good moves by cell, kept as it goes into a move's key (see takeBest()).
+    // Each side's history of good moves by cell, kept as the move's key (see takeBest()) is made of
+    // it, with the cell's nearness to the centre and the cell below it.
     std::array<std::array<std::uint64_t, 128>, 2> history_{};
 };
 
