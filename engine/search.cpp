@@ -151,14 +151,14 @@ void TranspositionTable::clear() {
     age_ = 1;
 }
 
-const TranspositionTable::Entry* TranspositionTable::find(std::uint64_t key) const {
+inline const TranspositionTable::Entry* TranspositionTable::find(std::uint64_t key) const {
     const Bucket& bucket = buckets_[key & (kBuckets - 1)];
     if (bucket.deepest.age == age_ && bucket.deepest.key == key) return &bucket.deepest;
     if (bucket.newest.age == age_ && bucket.newest.key == key) return &bucket.newest;
     return nullptr;
 }
 
-void TranspositionTable::store(std::uint64_t key, int score, int depth, Bound bound, int cell) {
+inline void TranspositionTable::store(std::uint64_t key, int score, int depth, Bound bound, int cell) {
     Bucket& bucket = buckets_[key & (kBuckets - 1)];
     const Entry entry{key, score, static_cast<std::int8_t>(depth), bound, static_cast<std::int8_t>(cell), age_};
     Entry& deepest = bucket.deepest;

@@ -58,8 +58,10 @@ public:
     // Forgets every entry: each search starts afresh, so that the same position always gets the
     // same answer.
     void clear();
-    const Entry* find(std::uint64_t key) const;
-    void store(std::uint64_t key, int score, int depth, Bound bound, int cell);
+    // Inline, defined in search.cpp, their only caller: the search looks up a position and each
+    // of its moves' and stores it, and a call each time costs more than the look-up itself.
+    inline const Entry* find(std::uint64_t key) const;
+    inline void store(std::uint64_t key, int score, int depth, Bound bound, int cell);
 
 private:
     std::vector<Bucket> buckets_;
