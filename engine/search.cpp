@@ -22,6 +22,7 @@ constexpr int kCellBits = 7;
 constexpr int kCentreBits = 4;
 constexpr int kRankShift = kCentreBits + kCellBits;
 constexpr std::uint64_t kTieMask = (std::uint64_t{1} << kRankShift) - 1;
+constexpr std::uint64_t kCellMask = (std::uint64_t{1} << kCellBits) - 1;
 // The most that a cell's history ranks, below the killers' rank.
 constexpr std::uint64_t kMostHistory = static_cast<std::uint64_t>(kKillerRank - 1) << kRankShift;
 constexpr int kHalfBits = 64;
@@ -32,7 +33,6 @@ constexpr int kLookAheadDepth = 3;
 // Of the keys from i on, the best moved to i, and its cell. The first is the best already, as
 // rankMoves() makes them.
 int takeBest(std::array<std::uint64_t, 16>& keys, int count, int i) {
-    constexpr std::uint64_t kCellMask = (1U << kCellBits) - 1;
     if (i == 0) return static_cast<int>(keys[0] & kCellMask);
     // The best found first and moved once: a comparison a key, where a swap at every better key
     // took several.
@@ -302,6 +302,25 @@ int Search::rankMoves(const Position& position, Bitboard moves, std::array<std::
     return static_cast<int>(key - keys.data());
 }
 
+int Search::firstMove(const Position& position, Bitboard moves) const {
+    const auto& killers = killers_[static_cast<std::size_t>(position.ply())];
+    const auto& history = history_[static_cast<std::size_t>(position.toMove())];
+    // A move that makes a threat ranks above any that does not; among either, the killers above
+    // any history, the first killer above the second.
+    const Bitboard threatening = moves & position.makings(position.toMove());
+    const Bitboard candidates = threatening != 0 ? threatening : moves;
+    if ((candidates & bit(killers[0])) != 0) return killers[0];
+    if ((candidates & bit(killers[1])) != 0) return killers[1];
+    std::uint64_t best = 0;
+    const auto bestOfHalf = [&](std::uint64_t cells, int base) {
+        for (; cells != 0; cells &= cells - 1)
+            best = std::max(best, history[static_cast<std::size_t>(base + std::countr_zero(cells))]);
+    };
+    bestOfHalf(static_cast<std::uint64_t>(candidates), 0);
+    bestOfHalf(static_cast<std::uint64_t>(candidates >> kHalfBits), kHalfBits);
+    return static_cast<int>(best & kCellMask);
+}
+
 int Search::negamax(Position& position, int depth, int alpha, int beta) {
     if (!visit()) return 0;
     const int ply = position.ply();
@@ -380,10 +399,21 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
     for (int i = 0;; ++i) {
         int cell = ttCell;
         if (i > 0 || !tableMove) {
-            if (ranked < 0) ranked = rankMoves(position, moves, keys);
+            // Where the moves lead to leaves, the first of them found alone, as it cuts the search
+            // short as often as not, and the rest ranked only if it does not. Higher up, the
+            // search of the first changes the history that ranks the rest, so all are ranked
+            // before it.
             const int next = tableMove ? i - 1 : i;
-            if (next == ranked) break;
-            cell = takeBest(keys, ranked, next);
+            if (depth == 1 && next == 0) {
+                if (moves == 0) break;
+                cell = firstMove(position, moves);
+                moves &= ~bit(cell);
+            } else {
+                const int taken = depth == 1 ? 1 : 0;
+                if (ranked < 0) ranked = rankMoves(position, moves, keys);
+                if (next - taken == ranked) break;
+                cell = takeBest(keys, ranked, next - taken);
+            }
         }
         int score = 0;
         if (depth == 1) {

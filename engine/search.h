@@ -227,6 +227,8 @@ private:
     // Each move's key for ordering by killers and history (see takeBest()), the best first; the
     // number of moves.
     int rankMoves(const Position& position, Bitboard moves, std::array<std::uint64_t, 16>& keys) const;
+    // The move that rankMoves() would put first, found without making every key.
+    int firstMove(const Position& position, Bitboard moves) const;
     // No killers, and no history: each cell's key holds only its nearness to the centre and itself.
     void forgetMoves(const Geometry& geometry);
     void prepare(const Geometry& geometry, const std::atomic<bool>* stop, const Limits& limits);
