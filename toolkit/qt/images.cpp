@@ -144,7 +144,11 @@ QIcon readIcon(const QString& file) {
     const QString prefix = named.completeBaseName() + QLatin1Char('-');
     const QString suffix = QLatin1Char('.') + named.suffix();
     const QDir folder = named.dir();
-    for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
+    // Listed by name alone: to tell a file from a folder among the program's resources, Qt reads
+    // the start of each entry's data, the dense splash picture's too, which a start on a screen
+    // of the usual density never reads otherwise. A name that matches is one of the pictures.
+    constexpr QDir::Filters kEveryEntry = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString& name : folder.entryList(kEveryEntry, QDir::Name))
         if (name.startsWith(prefix) && name.endsWith(suffix)) add(folder.filePath(name));
     return QIcon(engine);
 }
