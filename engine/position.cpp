@@ -140,17 +140,18 @@ inline std::int64_t Position::enter(int side, int bitIndex, Bitboard& making) {
     // Locals throughout: the codes are bytes, and a store through a byte could be any member.
     const Geometry& geometry = *geometry_;
     const std::int64_t* const effect = geometry.effect(side);
-    const int step = side == 0 ? Geometry::kGreenCode : Geometry::kRedCode;
+    const auto step = static_cast<unsigned>(side == 0 ? Geometry::kGreenCode : Geometry::kRedCode);
     // The code before the piece of a window it leaves two pieces short: compared with the code as
-    // it is read, it spares the loop an addition.
-    const int makingBefore = geometry.makingCode(side) - step;
+    // it is read, it spares the loop an addition. Unsigned, as the codes are, and each code
+    // written back before its effect is added: the loop takes fewer instructions so.
+    const auto makingBefore = static_cast<unsigned>(geometry.makingCode(side)) - step;
     std::uint8_t* const codes = windowCodes_.data();
     std::int64_t sum = 0;
     Bitboard cells = 0;
     for (const int window : geometry.windowsThrough(bitIndex)) {
-        const int before = codes[window];
-        sum += effect[before];
+        const unsigned before = codes[window];
         codes[window] = static_cast<std::uint8_t>(before + step);
+        sum += effect[before];
         if (before == makingBefore) cells |= geometry.windowCells(window);
     }
     making = cells;
