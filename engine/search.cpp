@@ -378,12 +378,18 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
     if (depth >= kLookAheadDepth) {
         const std::uint64_t key = position.key();
         const int side = position.toMove();
-        for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
-            const int cell = lowestBit(rest);
+        const auto refuted = [&](int cell, int& score) {
             const auto* child = table_.find(key ^ position.geometry().zobrist(side, cell));
-            if (child == nullptr || child->depth < depth - 1) continue;
-            if (child->bound != TranspositionTable::Bound::Lower && -child->score >= beta) return -child->score;
-        }
+            if (child == nullptr || child->depth < depth - 1) return false;
+            score = -child->score;
+            return child->bound != TranspositionTable::Bound::Lower && score >= beta;
+        };
+        // Half a bitboard at a time, as in rankMoves().
+        int score = 0;
+        for (auto half = static_cast<std::uint64_t>(moves); half != 0; half &= half - 1)
+            if (refuted(std::countr_zero(half), score)) return score;
+        for (auto half = static_cast<std::uint64_t>(moves >> kHalfBits); half != 0; half &= half - 1)
+            if (refuted(kHalfBits + std::countr_zero(half), score)) return score;
     }
     // The table's move first; the others ranked only if it does not cut the search short, as it
     // most often does, and each taken only when it is wanted, for the same reason: ranking is a
