@@ -30,9 +30,12 @@ constexpr int kFillFactor = 8;
 // own rows: counted, the lines show the search which moves break the other's, where the lowest
 // alone changes only with the last of them. At a line of six, 50 pieces, Hard lost 14 of the 25
 // games it began against a plain alpha-beta player eight plies deep without them, none with them.
-// Longer lines are fewer on the rows, and at seven the count lost Hard a game of 50 and won none.
+// At seven, where the second player's line along the top row stands until the last moves and the
+// lowest line alone left Hard's moves even for much of a game, Hard lost 8 of the 50 games it
+// began against that player (25 each with 50 and with unlimited pieces) without them, none with
+// them. A line of eight is not counted.
 constexpr int kLinesWeight = 32;
-constexpr int kLinesLineLength = 6;
+constexpr int kLinesLongestLine = 7;
 // The rows of threats count from a line of five; the lines to come from a line of six: at a
 // line of five a line of either side's rows is there from the first moves on, long before the
 // other side has lost the cells to block it. Against a plain alpha-beta player eight plies deep
@@ -143,7 +146,8 @@ int evaluate(const Geometry& geometry, const Leaf& leaf) {
         }
         int ownLines = 0;
         int theirLines = 0;
-        const bool counted = geometry.winLength() == kLinesLineLength;
+        // Here the board fills and the line is long enough for the rows: from a line of six on.
+        const bool counted = geometry.winLength() <= kLinesLongestLine;
         const int ownLine = lowestLineAcross(geometry, leaf.ownPieces | (empty & ownRows(geometry, leaf)), none,
                                              counted ? &ownLines : nullptr);
         // Of the other side's line it matters only whether there is one and whether it is lower

@@ -120,8 +120,10 @@ void EvaluateTest::theLowerLineOfTheRowsEachSideGetsCounts() {
 // Each row: a leaf without threats, and one like it but for a piece on the top row, where the
 // lowest lines of both sides stay as they are: there, the piece of the first leaf breaks more of
 // the second player's lines along that row, or fewer. The side to move is the first player when
-// the empty cells are even.
+// the empty cells are even. At a line of seven the second player's line along the top row stands
+// until the last moves, and which of them a piece breaks is all that tells such moves apart.
 void EvaluateTest::theMoreLinesOfItsRowsASideKeepsTheBetter_data() {
+    QTest::addColumn<int>("line");
     QTest::addColumn<Leaf>("better");
     QTest::addColumn<Leaf>("worse");
     constexpr int kCentre = 5;
@@ -129,18 +131,24 @@ void EvaluateTest::theMoreLinesOfItsRowsASideKeepsTheBetter_data() {
     const Bitboard centre = cell(kCentre, kTop);
     const Bitboard edge = cell(0, kTop);
     const Bitboard playable = geometry().bottom();
-    QTest::newRow("the first player's piece breaking more of the other's")
-        << Leaf{0, centre, 0, 0, 0, 0, playable, kEvenEmpty, kEvenEmpty}
-        << Leaf{0, edge, 0, 0, 0, 0, playable, kEvenEmpty, kEvenEmpty};
-    QTest::newRow("the first player's piece breaking fewer of the second's")
-        << Leaf{1, 0, edge, 0, 0, 0, playable, kOddEmpty, kOddEmpty}
-        << Leaf{1, 0, centre, 0, 0, 0, playable, kOddEmpty, kOddEmpty};
+    for (const int line : {kLine, kLine + 1}) {
+        QTest::newRow(
+            qPrintable(QStringLiteral("the first player's piece breaking more of the other's, line %1").arg(line)))
+            << line << Leaf{0, centre, 0, 0, 0, 0, playable, kEvenEmpty, kEvenEmpty}
+            << Leaf{0, edge, 0, 0, 0, 0, playable, kEvenEmpty, kEvenEmpty};
+        QTest::newRow(
+            qPrintable(QStringLiteral("the first player's piece breaking fewer of the second's, line %1").arg(line)))
+            << line << Leaf{1, 0, edge, 0, 0, 0, playable, kOddEmpty, kOddEmpty}
+            << Leaf{1, 0, centre, 0, 0, 0, playable, kOddEmpty, kOddEmpty};
+    }
 }
 
 void EvaluateTest::theMoreLinesOfItsRowsASideKeepsTheBetter() {
+    QFETCH(int, line);
     QFETCH(Leaf, better);
     QFETCH(Leaf, worse);
-    QVERIFY(engine::evaluate(geometry(), better) > engine::evaluate(geometry(), worse));
+    const Geometry board(geometry().width(), geometry().height(), line);
+    QVERIFY(engine::evaluate(board, better) > engine::evaluate(board, worse));
 }
 
 void EvaluateTest::theRowsOfAThreatCountFromALineOfFive_data() {
