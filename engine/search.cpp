@@ -30,16 +30,21 @@ constexpr int kHalfBits = 64;
 // (see negamax()): nearer the leaves the look-ups cost more than the positions they save.
 constexpr int kLookAheadDepth = 3;
 
-// Of the keys from i on, the best moved to i, and its cell. The first is the best already, as
-// rankMoves() makes them.
+// The cell of the i-th best key, for i from 0 on in turn. The first is the best already, as
+// rankMoves() makes them; a position that wants a second most often wants them all, so that the
+// rest are then sorted at once, which takes fewer comparisons than seeking the best of them time
+// after time.
 int takeBest(std::array<std::uint64_t, 16>& keys, int count, int i) {
-    if (i == 0) return static_cast<int>(keys[0] & kCellMask);
-    // The best found first and moved once: a comparison a key, where a swap at every better key
-    // took several.
-    std::size_t best = static_cast<std::size_t>(i);
-    for (auto j = best + 1; j < static_cast<std::size_t>(count); ++j)
-        if (keys[j] > keys[best]) best = j;
-    std::swap(keys[best], keys[static_cast<std::size_t>(i)]);
+    if (i == 1) {
+        const auto begin = keys.begin() + 1;
+        const auto end = keys.begin() + count;
+        for (auto next = begin + 1; next < end; ++next) {
+            const std::uint64_t key = *next;
+            auto slot = next;
+            for (; slot != begin && *(slot - 1) < key; --slot) *slot = *(slot - 1);
+            *slot = key;
+        }
+    }
     return static_cast<int>(keys[static_cast<std::size_t>(i)] & kCellMask);
 }
 
