@@ -27,8 +27,9 @@ END_MS = 60000
 # The C locale's start, and a translated one's, which reads its catalogues as well.
 LOCALES = ({"LANGUAGE": "C", "LC_ALL": "C"}, {"LANGUAGE": "de", "LC_ALL": "de_DE.UTF-8"})
 # A constructor or destructor that callgrind names by its complete-object symbol lies in the
-# section of its base-object symbol, which the compiler aliases to it.
-ALIASES = (("C1E", "C2E"), ("D1E", "D2E"))
+# section of its base-object symbol, which the compiler aliases to it: plain, with template
+# arguments, or inheriting.
+ALIASES = (("C1E", "C2E"), ("C1I", "C2I"), ("CI1", "CI2"), ("D1E", "D2E"))
 # Valgrind knows code outside a program's .text section, as the gathered functions are, by no
 # object's name.
 UNKNOWN_OBJECT = "???"
