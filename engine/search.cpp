@@ -349,10 +349,8 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
     // At the end of the game the endgame table may know the value, or bounds on it.
     const bool endgame =
         endgameUse_ != Endgame::Off && depth >= position.remaining() && position.remaining() >= kEndgameMoves;
-    Bitboard code = 0;
-    if (endgame) {
-        code = EndgameTable::codeOf(position);
-        if (const auto* known = endgameUse_ == Endgame::Consult ? endgame_.find(code) : nullptr; known != nullptr) {
+    if (endgame && endgameUse_ == Endgame::Consult) {
+        if (const auto* known = endgame_.find(EndgameTable::codeOf(position)); known != nullptr) {
             const int lower = toRoot(known->lower, ply);
             const int upper = toRoot(known->upper, ply);
             if (lower == upper || lower >= beta) return lower;
@@ -461,7 +459,9 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
                                        : TranspositionTable::Bound::Exact;
     table_.store(position.key(), best, depth, bound, bestCell);
     if (endgame) {
-        endgame_.store(code, best <= alphaSearched ? -kInfinity : fromRoot(best, ply),
+        // The position is as it was when the search of it began: its code is worked out again
+        // rather than kept across the search of its moves.
+        endgame_.store(EndgameTable::codeOf(position), best <= alphaSearched ? -kInfinity : fromRoot(best, ply),
                        best >= betaSearched ? kInfinity : fromRoot(best, ply));
     }
     return best;
