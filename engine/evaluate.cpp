@@ -50,6 +50,17 @@ constexpr int kRowsLineLength = 6;
 // the threats it may make on them. Against the same player at a line of five, with 50 and with
 // unlimited pieces, Hard won 69 of 80 games with the count where it won 30, and lost 3 either way.
 constexpr int kRowLinesWeight = 4;
+// A threat that comes due of the side on the odd rows (the first player), none of the other's
+// below it, wins though the other has one on an even row in another column: the other runs out
+// of moves elsewhere first and has to play beneath it, while the first still has the cell below
+// the other's to spare. Counted alike, the two came out even, and the search let the first
+// player make its threat beside the second player's. Against a plain alpha-beta player
+// eight plies deep at a line of five, with 50 and with unlimited pieces, Hard lost 4 of 100
+// games with the first's counted alone where it lost 5; at longer lines it is not measured. A
+// bold player, who weighs the other side's threats below its own, counts both as before: it minds
+// the other's only once its search sees them win, and counting the first's alone, the middle
+// level lost 29 of 40 games to a player two plies deep where it lost 15.
+constexpr int kOddThreatFirstLineLength = 5;
 
 // A side has few winning cells, most often none: counted one by one they cost less than a
 // population count of 128 bits on a processor without the instruction for it, and half a
@@ -177,8 +188,14 @@ int evaluate(const Geometry& geometry, const Leaf& leaf) {
     const Bitboard pending = ~leaf.playable;
     const Bitboard ownRight = own & pending & ownRows(geometry, leaf);
     const Bitboard theirRight = theirs & pending & ~ownRows(geometry, leaf);
-    return score +
-           weigh(kParityFactor, ownRight & ~above(geometry, theirRight), theirRight & ~above(geometry, ownRight));
+    Bitboard ownDue = ownRight & ~above(geometry, theirRight);
+    Bitboard theirDue = theirRight & ~above(geometry, ownRight);
+    if (geometry.winLength() == kOddThreatFirstLineLength && ownWeight == theirWeight) {
+        const bool oddRowsOwn = leaf.empty % 2 == 0;
+        if (oddRowsOwn && ownDue != 0) theirDue = 0;
+        if (!oddRowsOwn && theirDue != 0) ownDue = 0;
+    }
+    return score + weigh(kParityFactor, ownDue, theirDue);
 }
 
 }  // namespace engine

@@ -67,6 +67,8 @@ private slots:
     void aDiagonalLineCountsAsOneAlongARow_data();
     void aDiagonalLineCountsAsOneAlongARow();
     void atALineOfFiveTheLinesOfTheRowsAreCounted();
+    void theFirstPlayersThreatBeatsTheSecondsInAnotherColumn_data();
+    void theFirstPlayersThreatBeatsTheSecondsInAnotherColumn();
 };
 
 // Each row: a leaf, and one like it whose threats are worth less to the side to move.
@@ -219,6 +221,33 @@ void EvaluateTest::atALineOfFiveTheLinesOfTheRowsAreCounted() {
     const Leaf centre{0, cell(kCentre, kTop), 0, 0, 0, 0, playable, kEvenEmpty, kEvenEmpty};
     const Leaf edge{0, cell(0, kTop), 0, 0, 0, 0, playable, kEvenEmpty, kEvenEmpty};
     QVERIFY(engine::evaluate(board, centre) > engine::evaluate(board, edge));
+}
+
+void EvaluateTest::theFirstPlayersThreatBeatsTheSecondsInAnotherColumn_data() {
+    QTest::addColumn<Leaf>("position");
+    QTest::addColumn<bool>("toMoveWins");
+    // The last two columns empty, the first player's threat in one, the second's in the other.
+    constexpr int kOtherColumn = kColumn - 1;
+    const Bitboard open = ~geometry().columnMask(kOtherColumn);
+    const Bitboard odd = cell(kOtherColumn, 3);
+    const Bitboard even = cell(kColumn, 4);
+    const auto position = [&](Bitboard ownWins, Bitboard theirWins, int empty) {
+        return Leaf{0, fullColumns(0) & open, fullColumns(1) & open, 0, ownWins, theirWins, 0, empty, empty};
+    };
+    QTest::newRow("the first player to move") << position(odd, even, kEvenEmpty) << true;
+    QTest::newRow("the second player to move") << position(even, odd, kOddEmpty) << false;
+}
+
+// At a line of five the first player's threat on an odd row, with no threat of the other's below
+// it, wins though the second player has one on an even row in another column: the second player
+// runs out of other moves first and has to play beneath it.
+void EvaluateTest::theFirstPlayersThreatBeatsTheSecondsInAnotherColumn() {
+    QFETCH(Leaf, position);
+    QFETCH(bool, toMoveWins);
+    constexpr int kShorterLine = kLine - 1;
+    const Geometry board(geometry().width(), geometry().height(), kShorterLine);
+    const int score = engine::evaluate(board, position);
+    QVERIFY2(toMoveWins ? score > 0 : score < 0, qPrintable(QString::number(score)));
 }
 
 QTEST_APPLESS_MAIN(EvaluateTest)
