@@ -264,6 +264,14 @@ int playGame(const Setting& setting, const Pairing& pairing, bool firstIsGreen, 
     }
 }
 
+// Hard's moves played from its book: no position searched, yet an iteration's depth, the book's.
+std::size_t bookMoves(const Times& times) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < times.moveNodes.size(); ++i)
+        if (times.moveNodes[i] == 0 && times.depths[i] > 0) ++count;
+    return count;
+}
+
 double percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
@@ -340,6 +348,7 @@ void runMatches(int games, int threads, int onlySetting, int onlyPairing) {
             std::printf("  %-6s work per move: median %9.0f positions, max %9.0f; median depth %4.1f\n", nameOf(kind),
                         percentile(t.moveNodes, 0.5), percentile(t.moveNodes, 1.0), percentile(t.depths, 0.5));
             if (kind == Kind::Hard) {
+                std::printf("  %-6s from the book: %zu of %zu moves\n", nameOf(kind), bookMoves(t), t.moveNodes.size());
                 hardSeconds += total;
                 hardNodes += t.nodes;
             }
@@ -570,6 +579,7 @@ void runSpread(int games, int threads, int onlyLine, int onlyPieces, Kind oppone
                 percentile(hard.moveNodes, 0.5), percentile(hard.moveNodes, 1.0), percentile(hard.depths, 0.5));
     std::printf("Hard: processor time a move median %.1f ms, max %.1f ms\n", 1e3 * percentile(hard.threadSeconds, 0.5),
                 1e3 * percentile(hard.threadSeconds, 1.0));
+    std::printf("Hard: %zu moves from the book\n", bookMoves(hard));
 }
 
 // How long a search can go without looking at its stop flag, which is how long a cancelled
