@@ -33,7 +33,13 @@ constexpr int kFillFactor = 8;
 // At seven, where the second player's line along the top row stands until the last moves and the
 // lowest line alone left Hard's moves even for much of a game, Hard lost 8 of the 50 games it
 // began against that player (25 each with 50 and with unlimited pieces) without them, none with
-// them. A line of eight is not counted.
+// them. At eight a line along a row takes eight of its eleven cells, and one piece among the
+// middle five breaks every such line of the row: both sides have lines of their rows until late,
+// and with the lowest alone Hard, beginning, kept a line lower than the other's while the other
+// kept more of them, and lost when its own was broken (1 of 50 games against the same player, 50
+// pieces). There the lines along the rows are counted, weighed as the lines of a line of five's
+// rows are: Hard lost none of the 50 games and beat Medium 4-36-0 (14-26-0 before); weighed as at
+// six, it lost none of the 50 either, but 9 of 40 to Medium, most of them begun.
 constexpr int kLinesWeight = 32;
 constexpr int kLinesLongestLine = 7;
 // The rows of threats count from a line of five; the lines to come from a line of six: at a
@@ -97,7 +103,10 @@ Bitboard above(const Geometry& geometry, Bitboard cells) {
 constexpr int kDoubledRun = 4;
 static_assert(kRowsLineLength >= kDoubledRun && Geometry::kMaxLine <= 2 * kDoubledRun);
 
-int lowestLineAcross(const Geometry& geometry, Bitboard cells, int rows, int* lines) {
+// With `rowLines`, the lines along the rows alone are counted into it: a diagonal of the longest
+// line crosses every row, each of the other side's rows among them, and seldom has the side's own
+// pieces on all of those, so that it need not be sought where a line along a row is there.
+int lowestLineAcross(const Geometry& geometry, Bitboard cells, int rows, int* lines, int* rowLines = nullptr) {
     const int line = geometry.winLength();
     const int across = geometry.bitIndex(1, 0);
     const auto runs = [&](int shift) {
@@ -116,6 +125,7 @@ int lowestLineAcross(const Geometry& geometry, Bitboard cells, int rows, int* li
     // unless the lines are counted.
     const Bitboard along = runs(across);
     const int row = lowest(along, rows);
+    if (rowLines != nullptr) *rowLines = popcount(along);
     if (lines == nullptr && along != 0 && row <= line - 1) return row;
     const Bitboard rising = runs(across + 1);
     const Bitboard falling = runs(across - 1);
@@ -157,17 +167,20 @@ int evaluate(const Geometry& geometry, const Leaf& leaf) {
         }
         int ownLines = 0;
         int theirLines = 0;
-        // Here the board fills and the line is long enough for the rows: from a line of six on.
+        // Here the board fills and the line is long enough for the rows: from a line of six on; the
+        // longest line's rows alone beyond.
         const bool counted = geometry.winLength() <= kLinesLongestLine;
+        const bool rowsCounted = !counted;
         const int ownLine = lowestLineAcross(geometry, leaf.ownPieces | (empty & ownRows(geometry, leaf)), none,
-                                             counted ? &ownLines : nullptr);
+                                             counted ? &ownLines : nullptr, rowsCounted ? &ownLines : nullptr);
         // Of the other side's line it matters only whether there is one and whether it is lower
         // than, as low as or higher than the side to move's: the row above stands for any higher.
         const int theirRows = ownLine < none ? std::min(ownLine + 1, none - 1) : 0;
-        const int theirLine = lowestLineAcross(geometry, leaf.theirPieces | (empty & ~ownRows(geometry, leaf)),
-                                               theirRows, counted ? &theirLines : nullptr);
+        const int theirLine =
+            lowestLineAcross(geometry, leaf.theirPieces | (empty & ~ownRows(geometry, leaf)), theirRows,
+                             counted ? &theirLines : nullptr, rowsCounted ? &theirLines : nullptr);
         const int lower = ownLine < theirLine ? ownWeight : theirLine < ownLine ? -theirWeight : 0;
-        return leaf.balance + kLinesWeight * (ownLines - theirLines) +
+        return leaf.balance + (rowsCounted ? kRowLinesWeight : kLinesWeight) * (ownLines - theirLines) +
                kFillFactor * ((ownLine < none ? ownWeight : 0) - (theirLine < none ? theirWeight : 0) + lower);
     }
 
