@@ -14,6 +14,12 @@ constexpr int kInfinity = kWin + 1;
 static_assert(std::has_single_bit(kPollPositions), "polled by a mask");
 constexpr std::uint64_t kPollMask = kPollPositions - 1;
 constexpr int kKillerRank = 1 << 29;
+// The most moves a position has: one a column.
+constexpr int kMaxMoves = Geometry::kMaxWidth;
+// What a move that did not cut the search short loses of its history, in units of what the one
+// that did gains: twice searched 10% fewer positions to the same depth than once in the bench,
+// and fourfold or more lost again.
+constexpr std::uint64_t kMissedDebit = 2;
 // A move that makes a threat comes before the killers: threats decide games.
 constexpr int kThreatRank = 1 << 30;
 // A move's key when ordering: its rank, above its column's nearness to the centre, above its
@@ -402,6 +408,10 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
     const bool tableMove = ttCell != -1 && (moves & bit(ttCell)) != 0;
     if (tableMove) moves &= ~bit(ttCell);
     std::array<std::uint64_t, 16> keys;
+    // The moves searched before the one that cuts the search short, which then count against
+    // their history as it counts for the cutting one.
+    std::array<int, kMaxMoves> failed;
+    int failures = 0;
     int ranked = -1;
     int best = -kInfinity;
     int bestCell = -1;
@@ -447,11 +457,20 @@ int Search::negamax(Position& position, int depth, int alpha, int beta) {
             auto& killers = killers_[static_cast<std::size_t>(ply)];
             if (killers[0] != cell) killers = {cell, killers[0]};
             // Kept below the killers' rank here rather than where it is read, which is far more often.
-            auto& history = history_[static_cast<std::size_t>(position.toMove())][static_cast<std::size_t>(cell)];
-            history = std::min(history + (static_cast<std::uint64_t>(depth * depth) << kRankShift),
-                               kMostHistory | (history & kTieMask));
+            auto& history = history_[static_cast<std::size_t>(position.toMove())];
+            const std::uint64_t credit = static_cast<std::uint64_t>(depth * depth) << kRankShift;
+            auto& cut = history[static_cast<std::size_t>(cell)];
+            cut = std::min(cut + credit, kMostHistory | (cut & kTieMask));
+            // A move tried before the one that cut the search short is tried later next time, by
+            // more than the cutting one gains: it failed where that one was found.
+            const std::uint64_t debit = kMissedDebit * credit;
+            for (int tried = 0; tried < failures; ++tried) {
+                auto& missed = history[static_cast<std::size_t>(failed[static_cast<std::size_t>(tried)])];
+                missed -= std::min(missed & ~kTieMask, debit);
+            }
             break;
         }
+        failed[static_cast<std::size_t>(failures++)] = cell;
     }
 
     const auto bound = best <= alphaIn ? TranspositionTable::Bound::Upper
